@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/Texture.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+/// The named pictures of one baked texture. The texture is freed once the atlas is gone and nothing shows it.
+class Atlas {
+public:
+    /// Reads "<name>.xml" from the embedded files and uploads its texture.
+    explicit Atlas(std::string_view name);
+
+    bool has(std::string_view picture) const { return pictures_.contains(picture); }
+    /// For a name that the atlas lacks: an empty picture, and "missing picture <name>" in the log.
+    Texture getTexture(std::string_view picture) const;
+    /// Every picture whose name begins with the prefix, in name order. None is logged as above.
+    Frames getTextures(std::string_view prefix) const;
+
+private:
+    std::map<std::string, Texture, std::less<>> pictures_;
+};
+
+} // namespace gw

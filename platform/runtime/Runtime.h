@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/runtime/Http.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/Settings.h"
+#include "platform/runtime/Storage.h"
+#include "platform/runtime/Time.h"
+
+#include <string>
+
+namespace gw {
+
+class AudioDevice;
+class Renderer;
+
+/// Everything that comes from outside the game. One runtime exists at a time: the desktop's, or the
+/// virtual one on which the whole app runs without a window.
+class Runtime {
+public:
+    explicit Runtime(Settings settings);
+    virtual ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& current();
+
+    const Settings& settings() const { return settings_; }
+    /// For rolls that only change how things look.
+    Random& cosmetic() { return cosmetic_; }
+    /// Seeds what decides outcomes; independent of the cosmetic stream.
+    std::uint64_t outcomeSeed() const { return outcomeSeed_; }
+
+    virtual UnixMillis now() const = 0;
+    virtual Storage& storage() = 0;
+    virtual Http& http() = 0;
+    virtual AudioDevice& audio() = 0;
+    /// Null when nothing is drawn.
+    virtual Renderer* renderer() = 0;
+
+    /// Opens an http or https address in the system browser; any other is refused.
+    virtual void openUrl(const std::string& url) = 0;
+    virtual bool isFullScreen() const = 0;
+    virtual void setFullScreen(bool on) = 0;
+    virtual void setHandCursor(bool on) = 0;
+    /// Whether typed text is wanted (an on-screen keyboard, where there is one).
+    virtual void setTextInput(bool on) = 0;
+    virtual void exit() = 0;
+
+private:
+    Settings settings_;
+    std::uint64_t outcomeSeed_;
+    Random cosmetic_;
+};
+
+} // namespace gw

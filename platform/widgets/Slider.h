@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/display/Image.h"
+
+namespace gw {
+
+/// A vertical slider of whole numbers with its maximum at the top. It draws only its thumb, which travels
+/// within `length`.
+class Slider : public Node {
+public:
+    Slider(Texture thumb, double length, int minimum, int maximum);
+
+    /// The player has moved it; sent all through a drag.
+    Signal<int> changed;
+
+    int value() const { return value_; }
+    /// Reports nothing.
+    void setValue(int value);
+
+private:
+    int value_ = 0;
+};
+
+} // namespace gw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "achieve/AchieveSave.h"
+#include "platform/runtime/Time.h"
+#include "utils/Singleton.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace gw {
+
+class CreditUpdater;
+
+/// Owns the one save file. It is read once, on construction; every change rewrites it whole.
+/// Amounts are money, not credits.
+class SaveController : public Singleton<SaveController> {
+public:
+    SaveController(std::string prefix, double startMoney);
+    ~SaveController();
+
+    /// Never creates one: null, and a line in the log, before the shell has.
+    static SaveController* getInstance();
+
+    /// The launcher's coin bar, for those who have to refresh it.
+    std::weak_ptr<CreditUpdater> currentMoneyPicker;
+
+    double getMoneyFromSave() const;
+    UnixMillis getLastBonusPickDate() const;
+    const AchieveSave& getAchievesFromSave() const;
+    /// Facebook, then Twitter: 1 once the reward has been paid.
+    std::array<int, 2> getSharedFlags() const;
+
+    void updateSaveObject(double mn);
+    void addBonus(int mn);
+    void addBuyedMoney(int mn);
+    void setSharedFlag(int numflg, int value = 1);
+    /// Whether the tip has been shown; if not, it counts as shown from now on.
+    bool checkTipIsShowed(std::string_view nm);
+    void setAchievesToSave(const AchieveSave& ach);
+    void updateUIConfigAndSave();
+    void saveData();
+};
+
+} // namespace gw
