@@ -1,0 +1,18 @@
+#include "math/wrappers/CGameMath.h"
+
+#include "slotmath/Machine.h"
+
+namespace gw {
+
+CGameMath::CGameMath(std::uint64_t seed) : machine_(std::make_unique<slotmath::Machine>(seed)) {}
+
+CGameMath::~CGameMath() = default;
+
+std::string_view CGameMath::embedded_text() { return slotmath::builtInStartData(); }
+
+bool CGameMath::init_from_dump(std::string_view str) { return machine_->load(str); }
+
+bool CGameMath::isValid() const { return machine_->isLoaded(); }
+
+
+} // namespace gw
