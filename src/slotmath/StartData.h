@@ -17,7 +17,7 @@ struct BoxRule {
     WeightedTable multiples;
 };
 
-constexpr std::array kBoxesOnLevel{5, 3};
+inline constexpr std::array kBoxesOnLevel{5, 3};
 
 /// Prizes other than line wins are multiples of the total bet.
 struct StartData {

@@ -14,7 +14,7 @@ constexpr int kRows = 3;
 constexpr int kLines = 20;
 constexpr int kShortestRun = 3;
 constexpr int kVolcanoesToStart = 3;
-constexpr std::array kLineCounts{5, 10, 15, 20};
+inline constexpr std::array kLineCounts{5, 10, 15, 20};
 constexpr int kMaxBetPerLine = 25;
 
 enum Symbol : int {
@@ -28,7 +28,7 @@ enum Symbol : int {
     kMammoth,
     kDino,
     kVolcano = 12,
-    kManTop = 13,  ///< A wild is three cells, with consecutive ids from the top down.
+    kManTop = 13, ///< A wild is three cells, with consecutive ids from the top down.
     kGirlTop = 16,
 };
 
@@ -44,7 +44,8 @@ constexpr int wildCell(int symbol) {
     return (symbol - kManTop) % kRows;
 }
 
-template <class T> using PerReel = std::array<T, kReels>;
+template <class T>
+using PerReel = std::array<T, kReels>;
 
 /// One reel at rest: the three visible cells at 1 to 3, and a hidden one above and below.
 using Column = std::array<int, kRows + 2>;

@@ -22,7 +22,7 @@ struct Game {
 enum Source { kBaseLines, kLovePrizes, kFreeSpinLines, kClosingLines, kCellPrizes, kMysteryPrizes, kSources };
 
 /// The lower ends, in total bets, of the bands into which wins are sorted.
-constexpr std::array kWinBands{0, 1, 2, 5, 10, 20, 50, 100, 500, 2000};
+inline constexpr std::array kWinBands{0, 1, 2, 5, 10, 20, 50, 100, 500, 2000};
 
 /// A mean and how well it is known.
 struct Estimate {
