@@ -4,6 +4,7 @@
 #include "bake/core/Bytes.h"
 #include "bake/core/Parallel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gw::bake {
@@ -99,10 +100,19 @@ void Preview::writeSheet(const fs::path& file, double zoom) const {
 void Preview::exportTo(const fs::path& folder, double zoom) const {
     parallelFor(frames_.size(), [&](size_t i) {
         const Drawing& drawing = drawings_[frames_[i].drawing];
-        writeFile(folder / (drawing.frameName(frames_[i].index) + ".png"),
+        // Variants for another atlas often have the same names.
+        const bool foreign = drawing.atlas() != Drawing::folderOf(drawing.file());
+        writeFile((foreign && hasNamesake(drawing) ? folder / drawing.atlas() : folder) /
+                      (drawing.frameName(frames_[i].index) + ".png"),
                   drawing.renderWhole(frames_[i].index, zoom, cache_).toPng());
     });
     fmt::print("{}: {} pictures\n", folder.string(), frames_.size());
+}
+
+bool Preview::hasNamesake(const Drawing& drawing) const {
+    return std::any_of(drawings_.begin(), drawings_.end(), [&](const Drawing& other) {
+        return other.name() == drawing.name() && other.atlas() != drawing.atlas();
+    });
 }
 
 void Preview::printCosts(const std::vector<Picture>& pictures) const {

@@ -24,6 +24,7 @@ private:
         int index;
     };
 
+    bool hasNamesake(const Drawing& drawing) const;
     void printCosts(const std::vector<Picture>& pictures) const;
 
     Cache cache_;

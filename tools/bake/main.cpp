@@ -1,4 +1,5 @@
 // The asset baker's command line. docs/assets.md describes the sources.
+#include "bake/Build.h"
 #include "bake/Preview.h"
 #include "bake/core/Parallel.h"
 
@@ -9,12 +10,20 @@ using namespace gw::bake;
 
 int main(int argc, char** argv) {
     std::vector<std::string> sources;
-    std::string output, prefix;
+    std::string assets, output, prefix;
     double zoom = 1;
 
     CLI::App app("Turns the sources in assets/ into what the game embeds.", "bake");
     app.require_subcommand(1)->fallthrough();
     app.add_option_function<unsigned>("-j,--jobs", setThreadCount, "Threads (default: one for each core)");
+
+    CLI::App* build = app.add_subcommand("build", "Bake whatever has changed");
+    build->add_option("assets", assets, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    build->add_option("output", output, "The folder of baked files")->required();
+    build->callback([&] {
+        for (const std::string& path : bakeAssets(assets, output, Cache::forSource(assets)))
+            fmt::print("baked {}\n", path);
+    });
 
     const auto addPreview = [&](const char* name, const char* description) {
         CLI::App* command = app.add_subcommand(name, description);

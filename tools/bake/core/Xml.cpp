@@ -45,6 +45,10 @@ void setAttribute(pugi::xml_node element, const std::string& name, const std::st
     (attribute ? attribute : element.append_attribute(name.c_str())).set_value(value.c_str());
 }
 
+void setAttribute(pugi::xml_node element, const std::string& name, double value) {
+    setAttribute(element, name, fmt::format("{:.7g}", value));
+}
+
 std::vector<pugi::xml_node> elementsOf(pugi::xml_node root) {
     std::vector<pugi::xml_node> elements;
     collectElements(root, elements);

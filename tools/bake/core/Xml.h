@@ -13,6 +13,7 @@ pugi::xml_document loadXml(const fs::path& path);
 std::string toText(const pugi::xml_document& document, unsigned format = pugi::format_raw);
 
 void setAttribute(pugi::xml_node element, const std::string& name, const std::string& value);
+void setAttribute(pugi::xml_node element, const std::string& name, double value);
 
 // `root` and every element below it, in document order.
 std::vector<pugi::xml_node> elementsOf(pugi::xml_node root);

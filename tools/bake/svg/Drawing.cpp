@@ -69,7 +69,7 @@ Drawing::Drawing(const fs::path& file, pugi::xml_node source, const Values& valu
     const std::string viewBox = root.attribute("viewBox").value();
     viewBox_ = parseBox(viewBox);
     crop_ = parseBox(setting("crop", viewBox));
-    atlas_ = setting("atlas", fs::absolute(file).lexically_normal().parent_path().filename().string());
+    atlas_ = setting("atlas", folderOf(file));
     scale_ = parseNumber(setting("scale", "1"));
     density_ = parseNumber(setting("density", kDefaultDensity));
     fps_ = parseNumber(setting("fps", kDefaultFps));
@@ -82,11 +82,15 @@ Drawing::Drawing(const fs::path& file, pugi::xml_node source, const Values& valu
     if (values.contains("class"))
         setAttribute(root, "class",
                      fmt::format("{} {}", root.attribute("class").value(), values.at("class")));
-    setAttribute(root, "width", fmt::format("{}", viewBox_.width));
-    setAttribute(root, "height", fmt::format("{}", viewBox_.height));
+    setAttribute(root, "width", viewBox_.width);
+    setAttribute(root, "height", viewBox_.height);
     fingerprint_ =
         digest(fmt::format("{} {} {} {} {} {} {} {} {}", kRenderVersion, name_, setting("crop", ""), scale_,
                            density_, fps_, startSeconds_, frames_, svg()));
+}
+
+std::string Drawing::folderOf(const fs::path& file) {
+    return fs::absolute(file).lexically_normal().parent_path().filename().string();
 }
 
 Drawing::Box Drawing::parseBox(const std::string& text) {

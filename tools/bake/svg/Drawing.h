@@ -17,8 +17,14 @@ struct Picture {
 
 class Drawing {
 public:
+    // `source` is the root element of `file`; `values` are those of a variant, `name` among them.
+    Drawing(const fs::path& file, pugi::xml_node source, const Values& values);
+
     // Everything that the files yield, in their order.
     static std::vector<Drawing> load(const std::vector<fs::path>& files);
+
+    // The name of the folder that holds `file`, which is the atlas unless a variant names another.
+    static std::string folderOf(const fs::path& file);
 
     const fs::path& file() const { return file_; }
     const std::string& name() const { return name_; }
@@ -46,7 +52,6 @@ private:
         double x = 0, y = 0, width = 0, height = 0;
     };
 
-    Drawing(const fs::path& file, pugi::xml_node source, const Values& values);
     static std::vector<Drawing> loadFile(const fs::path& file);
     static Box parseBox(const std::string& text);
     Image rasterise(const std::string& svg, int width, int height) const;

@@ -5,12 +5,39 @@
 #include "bake/svg/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gw::bake {
 namespace {
 
+constexpr double kLeastScale = 1e-3;
+
 std::string_view hrefOf(pugi::xml_node element) {
     return element.attribute("href").as_string(element.attribute("xlink:href").value());
+}
+
+// The arguments of each call of `function` ("url(") in `text`.
+std::vector<std::string> argumentsOf(std::string_view function, std::string_view text,
+                                     std::string_view separators) {
+    std::vector<std::string> arguments;
+    for (size_t start = text.find(function); start != std::string_view::npos;
+         start = text.find(function, start)) {
+        start += function.size();
+        for (std::string& argument : split(text.substr(start, text.find(')', start) - start), separators))
+            arguments.push_back(std::move(argument));
+    }
+    return arguments;
+}
+
+// What is scaled to nothing is simply not seen in a browser, but librsvg refuses the whole document.
+void hideIfCollapsed(pugi::xml_node element) {
+    const auto factors = argumentsOf("scale(", element.attribute("transform").value(), ", \t\n");
+    if (std::any_of(factors.begin(), factors.end(), [](const std::string& factor) {
+            return std::abs(std::atof(factor.c_str())) < kLeastScale;
+        })) {
+        element.remove_attribute("transform");
+        setAttribute(element, "style", "display:none");
+    }
 }
 
 } // namespace
@@ -57,6 +84,7 @@ void Snapshot::keep(pugi::xml_node element) {
         return;
     for (pugi::xml_node parent = element.parent(); parent && ancestors_.insert(parent).second;)
         parent = parent.parent();
+    hideIfCollapsed(element);
     if (!hrefOf(element).empty())
         keep(resolve(hrefOf(element)));
     for (const pugi::xml_attribute attribute : element.attributes())
@@ -71,12 +99,8 @@ void Snapshot::keep(pugi::xml_node element) {
 }
 
 void Snapshot::keepUrlsIn(std::string_view text) {
-    for (size_t start = text.find("url("); start != std::string_view::npos;
-         start = text.find("url(", start)) {
-        start += 4;
-        for (const std::string& reference : split(text.substr(start, text.find(')', start) - start), "'\""))
-            keep(resolve(reference));
-    }
+    for (const std::string& reference : argumentsOf("url(", text, "'\""))
+        keep(resolve(reference));
 }
 
 void Snapshot::removeUnused(pugi::xml_node parent) {

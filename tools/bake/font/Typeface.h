@@ -1,0 +1,31 @@
+// An installed outline font: the shapes of its characters and the spacing between them.
+// Lengths are in ems, with y pointing up from the baseline.
+#pragma once
+
+#include <hb.h>
+
+#include <memory>
+#include <string>
+
+namespace gw::bake {
+
+class Typeface {
+public:
+    // `pattern` is a fontconfig name, such as "Roboto Slab:bold". Throws if the family is not installed.
+    explicit Typeface(const std::string& pattern);
+
+    // These throw if the font lacks a character.
+    std::string pathData(char32_t character, double scale, double penX, double baselineY) const;
+    double advance(char32_t character) const;
+    double capitalHeight() const;
+
+    double kerning(char32_t first, char32_t second) const;
+
+private:
+    hb_codepoint_t glyphOf(char32_t character) const;
+
+    std::shared_ptr<hb_font_t> font_;
+    double unitsPerEm_ = 1;
+};
+
+} // namespace gw::bake
