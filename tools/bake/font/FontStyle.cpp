@@ -9,7 +9,7 @@
 namespace gw::bake {
 namespace {
 
-constexpr int kVersion = 1; // part of the cache keys: raise it when the metrics change
+constexpr int kVersion = 2; // part of the cache keys: raise it when the metrics change
 constexpr double kLineBox = 100;
 constexpr double kLeastKerning = 0.5; // in the source's units; less cannot be seen
 constexpr std::u32string_view kDigits = U"0123456789";

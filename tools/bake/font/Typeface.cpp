@@ -9,6 +9,10 @@
 namespace gw::bake {
 namespace {
 
+// Digits as tall as capitals, in the faces whose usual ones dip below the line.
+constexpr hb_feature_t kLiningDigits = {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START,
+                                        HB_FEATURE_GLOBAL_END};
+
 template <typename T>
 std::shared_ptr<T> owned(T* object, void (*destroy)(T*)) {
     return {object, destroy};
@@ -78,24 +82,33 @@ double Typeface::capitalHeight() const {
 }
 
 double Typeface::kerning(char32_t first, char32_t second) const {
-    const auto buffer = owned(hb_buffer_create(), hb_buffer_destroy);
-    const std::array<uint32_t, 2> pair = {first, second};
-    hb_buffer_add_utf32(buffer.get(), pair.data(), pair.size(), 0, pair.size());
-    hb_buffer_guess_segment_properties(buffer.get());
-    hb_shape(font_.get(), buffer.get(), nullptr, 0);
-    unsigned count = 0;
-    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    if (count != 2 || glyphs[0].codepoint != glyphOf(first) || glyphs[1].codepoint != glyphOf(second))
+    const std::vector<Placed> pair = shape({first, second});
+    if (pair.size() != 2 || pair[0].glyph != glyphOf(first) || pair[1].glyph != glyphOf(second))
         return 0; // a ligature or another substitution, which a bitmap font does not make
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    return (positions[0].x_advance + positions[1].x_offset) / unitsPerEm_ - advance(first);
+    return pair[1].x - advance(first);
 }
 
 hb_codepoint_t Typeface::glyphOf(char32_t character) const {
-    hb_codepoint_t glyph = 0;
-    if (!hb_font_get_nominal_glyph(font_.get(), character, &glyph))
+    const hb_codepoint_t glyph = shape({character}).at(0).glyph;
+    if (glyph == 0)
         throw BakeError("the font has no U+{:04X}", static_cast<uint32_t>(character));
     return glyph;
+}
+
+std::vector<Typeface::Placed> Typeface::shape(const std::vector<uint32_t>& text) const {
+    const auto buffer = owned(hb_buffer_create(), hb_buffer_destroy);
+    hb_buffer_add_utf32(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+    hb_shape(font_.get(), buffer.get(), &kLiningDigits, 1);
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    std::vector<Placed> placed;
+    hb_position_t pen = 0;
+    for (unsigned i = 0; i < count; pen += positions[i++].x_advance)
+        placed.push_back({glyphs[i].codepoint, (pen + positions[i].x_offset) / unitsPerEm_});
+    return placed;
 }
 
 } // namespace gw::bake

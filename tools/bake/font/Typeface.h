@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace gw::bake {
 
@@ -22,7 +23,13 @@ public:
     double kerning(char32_t first, char32_t second) const;
 
 private:
+    struct Placed {
+        hb_codepoint_t glyph;
+        double x;
+    };
+
     hb_codepoint_t glyphOf(char32_t character) const;
+    std::vector<Placed> shape(const std::vector<uint32_t>& text) const;
 
     std::shared_ptr<hb_font_t> font_;
     double unitsPerEm_ = 1;
