@@ -9,7 +9,7 @@
 namespace gw::bake {
 namespace {
 
-constexpr int kVersion = 2; // part of the cache keys: raise it when the metrics change
+constexpr int kVersion = 3; // part of the cache keys: raise it when the metrics change
 constexpr double kLineBox = 100;
 constexpr double kLeastKerning = 0.5; // in the source's units; less cannot be seen
 constexpr std::u32string_view kDigits = U"0123456789";
@@ -57,10 +57,15 @@ std::string FontStyle::fingerprint() const {
 Drawing FontStyle::draw(char32_t character) const {
     // The glyph stands in the middle of its advance, and capitals in the middle of the line box.
     const double penX = (advance(character) - typeface_.advance(character) * em_) / 2;
-    const double baseline = (kLineBox + typeface_.capitalHeight() * em_) / 2;
+    Typeface::Placement place = {penX, (kLineBox + typeface_.extent('H').top * em_) / 2, em_, em_};
+    if (isDigit(character) && root().attribute("gw:liningDigits").as_bool()) {
+        const Typeface::Extent own = typeface_.extent(character), capital = typeface_.extent('H');
+        place.scaleY *= capital.height / own.height;
+        place.y += own.top * place.scaleY - capital.top * em_;
+    }
     const Values values = {{"name", file_.stem().string()},
                            {"density", fmt::format("{}", density())},
-                           {"glyph", typeface_.pathData(character, em_, penX, baseline)}};
+                           {"glyph", typeface_.pathData(character, place)}};
     return {file_, root(), Expander::withDefaults(values, root())};
 }
 

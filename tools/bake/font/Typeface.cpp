@@ -9,10 +9,6 @@
 namespace gw::bake {
 namespace {
 
-// Digits as tall as capitals, in the faces whose usual ones dip below the line.
-constexpr hb_feature_t kLiningDigits = {HB_TAG('l', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START,
-                                        HB_FEATURE_GLOBAL_END};
-
 template <typename T>
 std::shared_ptr<T> owned(T* object, void (*destroy)(T*)) {
     return {object, destroy};
@@ -33,7 +29,7 @@ std::string findFontFile(const std::string& pattern) {
 
 // Collects an outline as SVG path data.
 struct Pen {
-    double scale, x, y;
+    Typeface::Placement place;
     std::string path;
 
     // Has the signature of each of HarfBuzz's drawing callbacks: the command's coordinates, in pairs.
@@ -43,8 +39,8 @@ struct Pen {
         const std::array<float, sizeof...(coordinates)> numbers = {coordinates...};
         pen.path += Command;
         for (size_t i = 0; i + 1 < numbers.size(); i += 2)
-            pen.path += fmt::format("{:.3f} {:.3f} ", pen.x + numbers[i] * pen.scale,
-                                    pen.y - numbers[i + 1] * pen.scale);
+            pen.path += fmt::format("{:.3f} {:.3f} ", pen.place.x + numbers[i] * pen.place.scaleX,
+                                    pen.place.y - numbers[i + 1] * pen.place.scaleY);
     }
 };
 
@@ -57,7 +53,7 @@ Typeface::Typeface(const std::string& pattern) {
     unitsPerEm_ = hb_face_get_upem(face.get());
 }
 
-std::string Typeface::pathData(char32_t character, double scale, double penX, double baselineY) const {
+std::string Typeface::pathData(char32_t character, Placement place) const {
     const auto callbacks = owned(hb_draw_funcs_create(), hb_draw_funcs_destroy);
     hb_draw_funcs_t* set = callbacks.get();
     hb_draw_funcs_set_move_to_func(set, Pen::draw<'M', float, float>, nullptr, nullptr);
@@ -66,7 +62,7 @@ std::string Typeface::pathData(char32_t character, double scale, double penX, do
     hb_draw_funcs_set_cubic_to_func(set, Pen::draw<'C', float, float, float, float, float, float>, nullptr,
                                     nullptr);
     hb_draw_funcs_set_close_path_func(set, Pen::draw<'Z'>, nullptr, nullptr);
-    Pen pen{scale / unitsPerEm_, penX, baselineY};
+    Pen pen{{place.x, place.y, place.scaleX / unitsPerEm_, place.scaleY / unitsPerEm_}};
     hb_font_get_glyph_shape(font_.get(), glyphOf(character), set, &pen);
     return pen.path;
 }
@@ -75,10 +71,10 @@ double Typeface::advance(char32_t character) const {
     return hb_font_get_glyph_h_advance(font_.get(), glyphOf(character)) / unitsPerEm_;
 }
 
-double Typeface::capitalHeight() const {
+Typeface::Extent Typeface::extent(char32_t character) const {
     hb_glyph_extents_t extents{};
-    hb_font_get_glyph_extents(font_.get(), glyphOf('H'), &extents);
-    return extents.y_bearing / unitsPerEm_;
+    hb_font_get_glyph_extents(font_.get(), glyphOf(character), &extents);
+    return {extents.y_bearing / unitsPerEm_, -extents.height / unitsPerEm_};
 }
 
 double Typeface::kerning(char32_t first, char32_t second) const {
@@ -100,7 +96,7 @@ std::vector<Typeface::Placed> Typeface::shape(const std::vector<uint32_t>& text)
     hb_buffer_add_utf32(buffer.get(), text.data(), static_cast<int>(text.size()), 0, -1);
     hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
-    hb_shape(font_.get(), buffer.get(), &kLiningDigits, 1);
+    hb_shape(font_.get(), buffer.get(), nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);

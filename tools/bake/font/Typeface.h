@@ -12,13 +12,21 @@ namespace gw::bake {
 
 class Typeface {
 public:
+    // Where a character's origin goes in a drawing, and the size of an em there.
+    struct Placement {
+        double x, y, scaleX, scaleY;
+    };
+    struct Extent {
+        double top, height;
+    };
+
     // `pattern` is a fontconfig name, such as "Roboto Slab:bold". Throws if the family is not installed.
     explicit Typeface(const std::string& pattern);
 
     // These throw if the font lacks a character.
-    std::string pathData(char32_t character, double scale, double penX, double baselineY) const;
+    std::string pathData(char32_t character, Placement place) const;
     double advance(char32_t character) const;
-    double capitalHeight() const;
+    Extent extent(char32_t character) const;
 
     double kerning(char32_t first, char32_t second) const;
 
