@@ -1,6 +1,7 @@
 #pragma once
 
 #include "achieve/AchieveSave.h"
+#include "filestorage/SaveMobileGame.h"
 #include "platform/runtime/Time.h"
 #include "utils/Singleton.h"
 
@@ -39,7 +40,17 @@ public:
     bool checkTipIsShowed(std::string_view nm);
     void setAchievesToSave(const AchieveSave& ach);
     void updateUIConfigAndSave();
+    /// A write that fails is logged, and leaves the file as it was.
     void saveData();
+
+private:
+    void load();
+    bool setDamagedFileAside();
+
+    std::string prefix_;
+    SaveMobileGame saveObj_;
+    /// The file could not be read. Nothing is written until it has been moved out of the way.
+    bool damagedFileInPlace_ = false;
 };
 
 } // namespace gw
