@@ -9,7 +9,7 @@ namespace gw {
 /// Makes sounds heard. It keeps no time for the game: SoundChannel does, so that nothing depends on a device.
 class AudioDevice {
 public:
-    /// One playing of a sound. It is never reused, and is ignored once the playing has ended.
+    /// One playing of a sound. It is never reused, and is ignored once the playing has ended; 0 is none.
     using Voice = std::uint64_t;
 
     virtual ~AudioDevice() = default;

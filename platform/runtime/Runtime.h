@@ -30,6 +30,9 @@ public:
     /// Seeds what decides outcomes; independent of the cosmetic stream.
     std::uint64_t outcomeSeed() const { return outcomeSeed_; }
 
+    /// Whether a lost GPU context is replaced; otherwise its loss ends the app.
+    bool handleLostContext = true;
+
     virtual UnixMillis now() const = 0;
     virtual Storage& storage() = 0;
     virtual Http& http() = 0;

@@ -1,15 +1,15 @@
 #include "platform/runtime/VirtualRuntime.h"
 
-namespace gw {
-class Window {};
-} // namespace gw
+#include "platform/render/GlRenderer.h"
+#include "platform/runtime/Window.h"
 
 namespace gw {
 
 VirtualRuntime::VirtualRuntime(Settings settings, Rendering rendering, std::shared_ptr<MemoryStorage> files)
     : Runtime(std::move(settings)), files_(files ? std::move(files) : std::make_shared<MemoryStorage>()) {
     if (rendering == Rendering::Offscreen)
-        throw std::runtime_error("no renderer");
+        window_ = std::make_unique<Window>(Window::Kind::Offscreen, Runtime::settings().screenWidth,
+                                           Runtime::settings().screenHeight);
 }
 
 VirtualRuntime::~VirtualRuntime() = default;
@@ -33,11 +33,11 @@ UnixMillis VirtualRuntime::now() const {
 }
 
 GlRenderer* VirtualRuntime::glRenderer() {
-    return nullptr;
+    return window_ ? &window_->renderer() : nullptr;
 }
 
 Renderer* VirtualRuntime::renderer() {
-    return nullptr;
+    return glRenderer();
 }
 
 void VirtualRuntime::openUrl(const std::string& url) {

@@ -13,8 +13,9 @@ public:
     SoundController();
     ~SoundController() override;
 
+    static constexpr double kStartVolume = 0.5;
     /// The volume setting, 0 to 1. It becomes the master volume when it is set and when sound is un-muted.
-    static inline double currentVolume = 0.5;
+    static inline double currentVolume = kStartVolume;
     bool isMuted = false;
     /// The sound-on and sound-off buttons, where the control bar has them.
     std::weak_ptr<Node> muteOn, muteOff;

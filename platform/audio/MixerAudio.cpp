@@ -1,0 +1,111 @@
+#include "platform/audio/MixerAudio.h"
+
+#include "platform/runtime/EmbeddedFiles.h"
+#include "platform/runtime/SdlSubsystem.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kEveryChannel = -1;
+constexpr int kEndlessly = -1;
+
+int mixerVolume(double volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+/// Runs on the audio thread.
+void fill(int /*channel*/, void* samples, int bytes, void* stream) {
+    static_cast<OggStream*>(stream)->read(
+        {static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
+}
+
+} // namespace
+
+MixerAudio::MixerAudio()
+    : subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no audio device")),
+      silence_(nullptr, Mix_FreeChunk) {
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0)
+        throw sdlError("no audio device");
+    Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(MIX_MAX_VOLUME);
+    silence_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(zeros_.data()), sizeof zeros_));
+}
+
+MixerAudio::~MixerAudio() {
+    Mix_HaltChannel(kEveryChannel);
+    silence_.reset();
+    Mix_CloseAudio();
+}
+
+AudioDevice::Voice MixerAudio::play(const Sound& sound, double volume, bool looping) {
+    const int index = freeChannel();
+    Channel& channel = channels_[index];
+    channel = {++latest_, std::make_unique<OggStream>(embeddedFile(sound.path), kRate, looping)};
+    Mix_Volume(index, mixerVolume(volume));
+    Mix_PlayChannel(index, silence_.get(), kEndlessly);
+    if (paused_)
+        Mix_Pause(index);
+    Mix_RegisterEffect(index, fill, nullptr, channel.stream.get());
+    return channel.voice;
+}
+
+void MixerAudio::setVolume(Voice voice, double volume) {
+    if (const auto index = channelOf(voice))
+        Mix_Volume(*index, mixerVolume(volume));
+}
+
+void MixerAudio::stopLooping(Voice voice) {
+    if (const auto index = channelOf(voice))
+        channels_[*index].stream->looping = false;
+}
+
+void MixerAudio::stop(Voice voice) {
+    if (const auto index = channelOf(voice))
+        halt(*index);
+}
+
+void MixerAudio::setMasterVolume(double volume) {
+    Mix_MasterVolume(mixerVolume(volume));
+}
+
+void MixerAudio::setPaused(bool paused) {
+    paused_ = paused;
+    (paused ? Mix_Pause : Mix_Resume)(kEveryChannel);
+}
+
+std::optional<int> MixerAudio::channelOf(Voice voice) const {
+    for (int index = 0; index < kChannels; ++index)
+        if (channels_[index].stream && channels_[index].voice == voice)
+            return index;
+    return std::nullopt;
+}
+
+int MixerAudio::freeChannel() {
+    for (int index = 0; index < kChannels; ++index)
+        if (channels_[index].stream && channels_[index].stream->ended())
+            halt(index);
+
+    // An idle channel has voice 0. When all are busy, the oldest sound that is no loop gives way.
+    const auto worth = [](const Channel& channel) {
+        return std::pair(channel.stream && channel.stream->looping, channel.voice);
+    };
+    const auto least =
+        std::min_element(channels_.begin(), channels_.end(),
+                         [&](const Channel& a, const Channel& b) { return worth(a) < worth(b); });
+    const auto index = static_cast<int>(least - channels_.begin());
+    halt(index);
+    return index;
+}
+
+void MixerAudio::halt(int channel) {
+    // This also removes the effect, so the audio thread is done with the stream.
+    Mix_HaltChannel(channel);
+    channels_[channel] = {};
+}
+
+} // namespace gw

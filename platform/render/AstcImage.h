@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace gw {
+
+/// A baked texture, unpacked from zstd: ASTC in 4x4 blocks, which it can decode for a GPU that cannot.
+class AstcImage {
+public:
+    /// Empty unless the bytes hold a texture of this size.
+    AstcImage(std::span<const unsigned char> packed, int width, int height);
+
+    bool empty() const { return file_.empty(); }
+    std::span<const std::uint8_t> blocks() const;
+
+    /// Hands over RGBA a band of rows at a time, so that the whole is never in memory twice.
+    using BandHandler = std::function<void(int top, int rows, const std::uint8_t* rgba)>;
+    void decode(const BandHandler& handle) const;
+
+private:
+    std::vector<std::uint8_t> file_;
+    int width_;
+    int height_;
+};
+
+} // namespace gw

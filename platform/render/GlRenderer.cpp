@@ -1,0 +1,124 @@
+#include "platform/render/GlRenderer.h"
+
+#include "platform/render/GlPipeline.h"
+
+#include <GLES3/gl3.h>
+// The extensions need the core types first.
+#include <GLES2/gl2ext.h>
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+namespace {
+
+/// Hands a rectangle to glViewport or glScissor, which count whole pixels from the bottom left.
+void place(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area, int targetHeight) {
+    const auto pixel = [](double value) { return static_cast<GLint>(std::lround(value)); };
+    const GLint left = pixel(area.x);
+    const GLint bottom = pixel(area.bottom());
+    set(left, targetHeight - bottom, pixel(area.right()) - left, bottom - pixel(area.y));
+}
+
+Bitmap readPixels(int width, int height) {
+    const auto stride = static_cast<std::ptrdiff_t>(width) * 4;
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(stride * height)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+
+    const auto row = [&](int index) { return bitmap.rgba.begin() + index * stride; };
+    for (int top = 0; top < height / 2; ++top)
+        std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
+    // An opaque batch writes its texels' alpha, which compression can leave a little short of full.
+    for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4)
+        bitmap.rgba[alpha] = 255;
+    return bitmap;
+}
+
+} // namespace
+
+GlRenderer::GlRenderer() {
+    reset();
+}
+
+void GlRenderer::reset() {
+    pipeline_ = std::make_shared<GlPipeline>();
+    decoding = GlTexture::bestDecoding();
+}
+
+bool GlRenderer::contextLost() {
+    return glGetError() == GL_CONTEXT_LOST_KHR;
+}
+
+void GlRenderer::finish() {
+    glFinish();
+}
+
+void GlRenderer::setWindowSize(int width, int height) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+}
+
+void GlRenderer::upload(const TexturePage& page) {
+    textureOf(page);
+}
+
+void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
+    render(list, viewport, windowHeight_);
+}
+
+Bitmap GlRenderer::capture(const DrawList& list) {
+    GLuint frame = 0;
+    GLuint pixels = 0;
+    glGenFramebuffers(1, &frame);
+    glGenRenderbuffers(1, &pixels);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame);
+    glBindRenderbuffer(GL_RENDERBUFFER, pixels);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, list.stageWidth, list.stageHeight);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels);
+
+    Bitmap bitmap;
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        render(list, {0, 0, list.stageWidth, list.stageHeight}, list.stageHeight);
+        bitmap = readPixels(list.stageWidth, list.stageHeight);
+    }
+    // Deleting the bound framebuffer binds the window again.
+    glDeleteFramebuffers(1, &frame);
+    glDeleteRenderbuffers(1, &pixels);
+    return bitmap;
+}
+
+Bitmap GlRenderer::readWindow() const {
+    return readPixels(windowWidth_, windowHeight_);
+}
+
+void GlRenderer::render(const DrawList& list, const Rect& viewport, int targetHeight) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    drawCalls_ = 0;
+    if (list.batches.empty())
+        return;
+
+    place(glViewport, viewport, targetHeight);
+    const Transform toTarget{viewport.width / list.stageWidth,   0,          0,
+                             viewport.height / list.stageHeight, viewport.x, viewport.y};
+    pipeline_->load(list);
+    for (const Batch& batch : list.batches) {
+        const DrawState& state = batch.state;
+        if (state.page)
+            textureOf(*state.page).bind();
+        (state.scissor ? glEnable : glDisable)(GL_SCISSOR_TEST);
+        if (state.scissor)
+            place(glScissor, viewport.intersected(toTarget.apply(*state.scissor)), targetHeight);
+        pipeline_->draw(batch);
+        ++drawCalls_;
+    }
+}
+
+const GlTexture& GlRenderer::textureOf(const TexturePage& page) {
+    const auto held = [&] { return static_cast<const GlTexture*>(page.uploaded.get()); };
+    if (!held() || held()->lost())
+        page.uploaded = std::make_shared<GlTexture>(page, decoding, pipeline_);
+    return *held();
+}
+
+} // namespace gw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/render/GlTexture.h"
+#include "platform/render/Renderer.h"
+
+namespace gw {
+
+class GlPipeline;
+
+/// Draws with the OpenGL ES 3.0 context that is current.
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+
+    /// How pages are uploaded from now on.
+    AstcDecoding decoding;
+
+    void setWindowSize(int width, int height);
+    void upload(const TexturePage& page) override;
+    void draw(const DrawList& list, const Rect& viewport) override;
+    Bitmap capture(const DrawList& list) override;
+    /// What `draw` has put in the window.
+    Bitmap readWindow() const;
+
+    /// Whether the driver has reported that the context is gone.
+    static bool contextLost();
+    /// Starts afresh in a new context: every page is uploaded again when it is next drawn.
+    void reset();
+
+    /// Of the latest frame.
+    int drawCalls() const { return drawCalls_; }
+    /// Waits until all that has been asked for is drawn.
+    static void finish();
+
+private:
+    void render(const DrawList& list, const Rect& viewport, int targetHeight);
+    const GlTexture& textureOf(const TexturePage& page);
+
+    /// Textures watch it to learn that their context has gone.
+    std::shared_ptr<GlPipeline> pipeline_;
+    int windowWidth_ = 0;
+    int windowHeight_ = 0;
+    int drawCalls_ = 0;
+};
+
+} // namespace gw

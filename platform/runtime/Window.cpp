@@ -1,0 +1,109 @@
+#include "platform/runtime/Window.h"
+
+#include "platform/render/GlRenderer.h"
+#include "platform/runtime/SdlSubsystem.h"
+
+#include <SDL_image.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded: once it is gone, all that its globals held would be reported as leaked.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
+namespace gw {
+namespace {
+
+std::unique_ptr<SdlSubsystem> startVideo(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads events here, so an interrupt must keep its usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    }
+    return std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO, "no usable display");
+}
+
+} // namespace
+
+Window::Window(Kind kind, int width, int height, const char* title)
+    : video_(startVideo(kind)), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_)
+        throw sdlError("no usable display: cannot open a window");
+    createContext();
+    renderer_ = std::make_unique<GlRenderer>();
+    noteSize();
+}
+
+Window::~Window() = default;
+
+void Window::createContext() {
+    // Not every driver can report a lost context.
+    for (const int onReset : {SDL_GL_CONTEXT_RESET_LOSE_CONTEXT, SDL_GL_CONTEXT_RESET_NO_NOTIFICATION}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, onReset);
+        context_.reset(SDL_GL_CreateContext(window_.get()));
+        if (context_) {
+            SDL_GL_SetSwapInterval(1);
+            return;
+        }
+    }
+    throw sdlError("no usable display: OpenGL ES 3.0 is not available");
+}
+
+void Window::renewContext() {
+    context_.reset();
+    createContext();
+    renderer_->reset();
+}
+
+void Window::noteSize() {
+    const Point size = pixelSize();
+    renderer_->setWindowSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+Point Window::pixelSize() const {
+    SDL_Point size{};
+    SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+    return {size.x, size.y};
+}
+
+Point Window::pointerSize() const {
+    SDL_Point size{};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return {size.x, size.y};
+}
+
+void Window::setIcon(std::span<const unsigned char> png) {
+    if (SDL_Surface* icon = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1)) {
+        SDL_SetWindowIcon(window_.get(), icon);
+        SDL_FreeSurface(icon);
+    }
+}
+
+bool Window::isFullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setFullScreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+} // namespace gw

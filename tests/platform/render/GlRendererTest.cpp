@@ -1,0 +1,153 @@
+#include "platform/render/GlRenderer.h"
+
+#include "platform/render/DrawList.h"
+#include "platform/runtime/Window.h"
+
+#include <astcenc.h>
+#include <gmock/gmock.h>
+#include <zstd.h>
+
+namespace gw {
+namespace {
+
+using Rgba = std::array<std::uint8_t, 4>;
+constexpr Rgba kOpaqueWhite{255, 255, 255, 255};
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+constexpr int kSide = 32;
+constexpr Rect kWhole{0, 0, kSide, kSide};
+
+std::array<int, 3> rgbAt(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = &bitmap.rgba.at(static_cast<std::size_t>(y * bitmap.width + x) * 4);
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+auto isRgb(int red, int green, int blue) {
+    const auto near = [](int value) {
+        return testing::AllOf(testing::Ge(value - 2), testing::Le(value + 2));
+    };
+    return testing::ElementsAre(near(red), near(green), near(blue));
+}
+
+/// Red above, blue below.
+Bitmap twoHalves(int width, int height) {
+    Bitmap bitmap{width, height, {}};
+    for (int pixel = 0; pixel < width * height; ++pixel)
+        for (const std::uint8_t channel : pixel < width * height / 2 ? kRed : kBlue)
+            bitmap.rgba.push_back(channel);
+    return bitmap;
+}
+
+std::vector<unsigned char> packAstc(Bitmap bitmap) {
+    constexpr std::size_t kHeader = 16;
+    astcenc_config config{};
+    astcenc_context* context = nullptr;
+    astcenc_config_init(ASTCENC_PRF_LDR, 4, 4, 1, ASTCENC_PRE_FASTEST, 0, &config);
+    astcenc_context_alloc(&config, 1, &context);
+    void* slice = bitmap.rgba.data();
+    astcenc_image image{static_cast<unsigned>(bitmap.width), static_cast<unsigned>(bitmap.height), 1,
+                        ASTCENC_TYPE_U8, &slice};
+    const astcenc_swizzle swizzle{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
+    std::vector<std::uint8_t> file(kHeader + bitmap.rgba.size() / 4);
+    astcenc_compress_image(context, &image, &swizzle, &file[kHeader], file.size() - kHeader, 0);
+    astcenc_context_free(context);
+
+    std::vector<unsigned char> packed(ZSTD_compressBound(file.size()));
+    packed.resize(ZSTD_compress(packed.data(), packed.size(), file.data(), file.size(), 1));
+    return packed;
+}
+
+class GlRendererTest : public testing::Test {
+protected:
+    GlRendererTest() { list.reset(kSide, kSide); }
+
+    void add(const Rect& area, Rgba color, const DrawState& state = {}) {
+        const auto corner = [&](float u, float v) {
+            return Vertex{static_cast<float>(area.x + u * area.width),
+                          static_cast<float>(area.y + v * area.height), u, v, color};
+        };
+        list.addQuad(state, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    }
+
+    Window window{Window::Kind::Offscreen, kSide, kSide};
+    GlRenderer& renderer = window.renderer();
+    const TexturePage halves{8, 8, [] { return twoHalves(8, 8); }};
+    DrawList list;
+};
+
+TEST_F(GlRendererTest, BlendsPremultipliedAndAdditiveColourButNotOpaqueBatches) {
+    add(kWhole, {0, 0, 200, 255});
+    add({0, 0, 8, 8}, {128, 0, 0, 128});
+    add({8, 0, 8, 8}, {100, 0, 30, 0});
+    add({16, 0, 8, 8}, {0, 100, 0, 100}, {.opaque = true});
+    const Bitmap shot = renderer.capture(list);
+
+    EXPECT_THAT(rgbAt(shot, 4, 4), isRgb(128, 0, 100));
+    EXPECT_THAT(rgbAt(shot, 12, 4), isRgb(100, 0, 230));
+    EXPECT_THAT(rgbAt(shot, 20, 4), isRgb(0, 100, 0));
+    EXPECT_THAT(rgbAt(shot, 4, 28), isRgb(0, 0, 200));
+    EXPECT_EQ(renderer.drawCalls(), 2);
+}
+
+TEST_F(GlRendererTest, TintsAndGreysPicturesAndPlainColour) {
+    add({0, 0, 8, kSide}, {128, 255, 64, 255}, {.page = &halves});
+    add({8, 0, 8, kSide}, kOpaqueWhite, {.page = &halves, .greyed = true});
+    add({16, 0, 8, kSide}, {0, 255, 0, 255}, {.greyed = true});
+    const Bitmap shot = renderer.capture(list);
+
+    EXPECT_THAT(rgbAt(shot, 4, 4), isRgb(128, 0, 0));
+    EXPECT_THAT(rgbAt(shot, 4, 28), isRgb(0, 0, 64));
+    EXPECT_THAT(rgbAt(shot, 12, 4), isRgb(76, 76, 76));
+    EXPECT_THAT(rgbAt(shot, 12, 28), isRgb(29, 29, 29));
+    EXPECT_THAT(rgbAt(shot, 20, 4), isRgb(150, 150, 150));
+}
+
+TEST_F(GlRendererTest, ClipsToThePixelInAViewportAtTheTopLeft) {
+    add(kWhole, kBlue);
+    add(kWhole, kRed, {.scissor = Rect{4, 8, 8, 100}});
+    renderer.draw(list, {0, 0, kSide / 2, kSide / 2});
+    const Bitmap shot = renderer.readWindow();
+
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inViewport = x < kSide / 2 && y < kSide / 2;
+            const bool inClip = inViewport && x >= 2 && x < 6 && y >= 4;
+            ASSERT_THAT(rgbAt(shot, x, y), isRgb(inClip ? 255 : 0, 0, inViewport && !inClip ? 255 : 0))
+                << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(GlRendererTest, DrawsAstcDecodedEitherWayAndNothingForADamagedTexture) {
+    // Taller than the bands in which it is decoded.
+    const auto packed = packAstc(twoHalves(8, 600));
+    for (const AstcDecoding decoding : {AstcDecoding::Cpu, AstcDecoding::Gpu}) {
+        renderer.decoding = decoding;
+        const TexturePage page(8, 600, packed);
+        const TexturePage damaged(8, 600, std::span(packed).first(packed.size() - 1));
+        list.reset(kSide, kSide);
+        add(kWhole, kOpaqueWhite, {.page = &page});
+        add(kWhole, kOpaqueWhite, {.page = &damaged});
+        const Bitmap shot = renderer.capture(list);
+
+        for (int y = 0; y < kSide; ++y)
+            EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
+    }
+}
+
+TEST_F(GlRendererTest, DrawsTheSameAfterALostContext) {
+    auto stale = std::make_unique<TexturePage>(8, 8, [] { return twoHalves(8, 8); });
+    renderer.upload(*stale);
+    add(kWhole, kOpaqueWhite, {.page = &halves});
+    const Bitmap before = renderer.capture(list);
+    ASSERT_THAT(rgbAt(before, 4, 4), isRgb(255, 0, 0));
+
+    window.renewContext();
+    renderer.upload(halves);
+    // Its texture's name now belongs to another page, which must survive it.
+    stale.reset();
+    EXPECT_EQ(renderer.capture(list).rgba, before.rgba);
+}
+
+} // namespace
+} // namespace gw
