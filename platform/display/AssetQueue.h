@@ -19,6 +19,11 @@ public:
     Frames getTextures(std::string_view prefix) const;
 
 private:
+    /// The share loaded after it.
+    double loadNext();
+
+    Job loading_;
+    double bytesLoaded_ = 0;
     std::vector<std::string> waiting_;
     std::map<std::string, Atlas, std::less<>> loaded_;
 };

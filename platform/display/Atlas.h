@@ -14,14 +14,24 @@ public:
     /// Reads "<name>.xml" from the embedded files and uploads its texture.
     explicit Atlas(std::string_view name);
 
-    bool has(std::string_view picture) const { return pictures_.contains(picture); }
+    bool has(std::string_view picture) const;
     /// For a name that the atlas lacks: an empty picture, and "missing picture <name>" in the log.
     Texture getTexture(std::string_view picture) const;
     /// Every picture whose name begins with the prefix, in name order. None is logged as above.
     Frames getTextures(std::string_view prefix) const;
+    bool hasAny(std::string_view prefix) const;
+
+    /// The size of the embedded texture that loading the atlas reads.
+    static std::size_t packedSize(std::string_view name);
+    /// Logs the name, and gives the empty picture that stands in for it.
+    static Texture missingPicture(std::string_view name);
 
 private:
-    std::map<std::string, Texture, std::less<>> pictures_;
+    struct Description;
+    Texture onPage(Texture picture) const;
+
+    std::shared_ptr<const Description> description_;
+    std::shared_ptr<const TexturePage> page_;
 };
 
 } // namespace gw

@@ -35,7 +35,24 @@ public:
     Job atFrame(int index, const Owner& owner, Callback call);
 
 private:
+    struct Cue;
+
+    void tick();
+    void showFrame(int index);
+    /// Runs the cues of the frames up to this one; with `all`, every cue.
+    void runCues(int upTo, bool all);
+
     Frames frames_;
+    Play mode_;
+    double fps_;
+    /// Time is counted in whole steps from the frame that was last set, so that no error adds up.
+    int firstFrame_ = 0;
+    std::int64_t steps_ = 0;
+    int frame_ = 0;
+    bool finished_ = false;
+    Job ticker_;
+    /// In the order in which they run.
+    std::vector<std::shared_ptr<Cue>> cues_;
 };
 
 } // namespace gw

@@ -14,6 +14,7 @@ namespace gw {
 
 class Node;
 class Painter;
+struct Mesh;
 
 /// A parent keeps its children; a view may keep them too. A released node stays safe to use, but inert.
 template <typename T>
@@ -129,7 +130,9 @@ public:
 
 protected:
     friend class Painter;
+    friend class Pointer;
     friend class Stage;
+    friend class Tween;
 
     /// Runs once, when the node first reaches the stage, before its children's.
     virtual void onAddetToStage() {}
@@ -142,12 +145,25 @@ protected:
     virtual void paint(Painter& /*painter*/) const {}
     /// Offered the wheel's turns, innermost node first, until one answers true.
     virtual bool onWheel(double /*notches*/) { return false; }
+    /// A widget's own answer to a touch, before the listeners of `touched` hear of it.
+    virtual void reactTo(const Touch& /*touch*/) {}
 
 private:
     void addDependant(const Ptr<Node>& stranger);
+    void releaseDependants();
+    void markOnStage(bool on);
+    void buildOnce();
+
+    static inline std::size_t liveCount_ = 0;
 
     Node* parent_ = nullptr;
     std::vector<Ptr<Node>> children_;
+    std::vector<std::weak_ptr<Node>> dependants_;
+    JobList tweens_;
+    /// The frozen picture; recorded when it is first drawn, so that it costs nothing without a renderer.
+    mutable std::unique_ptr<Mesh> frozen_;
+    bool flattened_ = false;
+    bool built_ = false;
     bool onStage_ = false;
     bool released_ = false;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace gw {
 
@@ -25,6 +26,8 @@ private:
 struct Task {
     virtual ~Task() = default;
     bool live() const { return !over && owner.alive(); }
+    /// Ends the task for good.
+    virtual void drop() { over = true; }
 
     Lifetime owner;
     bool over = false;
@@ -41,6 +44,16 @@ public:
 
 protected:
     std::weak_ptr<Task> task_;
+};
+
+/// Jobs that may have to be cancelled together. It forgets the finished ones as it grows.
+class JobList {
+public:
+    void add(Job job);
+    void cancelAll();
+
+private:
+    std::vector<Job> jobs_;
 };
 
 /// Whatever is scheduled belongs to an owner, and is dropped when the owner is released or destroyed.
@@ -77,10 +90,15 @@ public:
 
 protected:
     /// Drops everything, now and from now on.
-    void endLife() { *alive_ = false; }
+    void endLife();
 
 private:
+    template <typename...>
+    friend class Signal;
+
     std::shared_ptr<bool> alive_;
+    /// No clock sweeps these, and what they captured may be the very thing that holds their signal.
+    mutable JobList listening_;
 };
 
 } // namespace gw

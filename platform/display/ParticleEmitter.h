@@ -2,6 +2,8 @@
 
 #include "platform/display/Atlas.h"
 #include "platform/display/Node.h"
+#include "platform/display/ParticleEffect.h"
+#include "platform/runtime/Random.h"
 
 namespace gw {
 
@@ -10,6 +12,7 @@ class ParticleEmitter : public Node {
 public:
     /// Reads "particles/<effect>.xml", which names its picture in `pictures`.
     ParticleEmitter(std::string_view effect, const Atlas& pictures);
+    ParticleEmitter(const ParticleEffect& effect, Texture picture);
 
     /// Where new particles appear, in the node's own coordinates, and how far to either side of that.
     /// Tween them with Tween::value.
@@ -23,8 +26,30 @@ public:
     void stop();
     bool emitting() const;
 
+    Node* hitTest(Point /*local*/) override { return nullptr; }
+
 protected:
     void paint(Painter& painter) const override;
+
+private:
+    struct Particle {
+        Point position, velocity;
+        double age = 0, life = 0, size = 1, rotation = 0, spin = 0;
+    };
+
+    void simulate(double passed);
+    void spawn(Point around);
+
+    ParticleEffect effect_;
+    Texture picture_;
+    std::vector<Particle> particles_;
+    /// A stream of its own: particles exist only when drawn, and drawing must not change a replay.
+    Random random_;
+    Point lastSource_;
+    /// Particles that are due but not yet whole.
+    double owed_ = 0;
+    bool emitting_ = false;
+    Job simulation_, timeout_;
 };
 
 } // namespace gw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Mesh.h"
 #include "platform/display/Node.h"
 
 #include <span>
@@ -19,6 +20,11 @@ public:
 protected:
     Rect contentRect() const override;
     void paint(Painter& painter) const override;
+
+private:
+    Mesh mesh_;
+    /// Without the faded edges.
+    Rect extent_;
 };
 
 } // namespace gw

@@ -4,7 +4,12 @@
 #include "platform/display/Node.h"
 #include "platform/runtime/Runtime.h"
 
+#include <map>
+
 namespace gw {
+
+class Pointer;
+struct DrawList;
 
 /// The display framework: the scene tree with its clocks, its input and its drawing. Its coordinates are
 /// the pixels of the device's full screen. One stage exists at a time, and it is running when made.
@@ -43,6 +48,14 @@ public:
 
     /// What a touch at this point of the stage would hit, or null.
     Node* hitTest(Point position);
+    /// Ends the touch in progress, if there is one, as Cancelled.
+    void cancelTouch();
+    /// The touch in progress has become a drag of `node`: for the nodes below that, it is Cancelled. False if
+    /// another node has taken it already.
+    bool captureTouch(Node& node);
+
+    /// The triangles of the stage as it looks now; valid until the tree changes.
+    const DrawList& drawList();
     /// The stage as it looks now. Without a renderer, one black pixel.
     Bitmap drawToBitmap();
 
@@ -59,6 +72,24 @@ public:
     void text(std::string_view typed) override;
     void setActive(bool active) override;
     void resize(int width, int height) override;
+
+private:
+    friend class Node;
+
+    /// Keeps a node in memory to the end of the step or input event, if there is a stage.
+    static void keepUntilIdle(Ptr<Node> node);
+    void becomeIdle();
+    Point fromWindow(Point position) const;
+
+    Runtime& runtime_;
+    Rect viewport_;
+    Ptr<Node> tree_, root_, dialogs_;
+    std::unique_ptr<Pointer> pointer_;
+    std::unique_ptr<Painter> painter_;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fonts_;
+    std::vector<Ptr<Node>> leaving_;
+    bool running_ = true;
+    bool active_ = true;
 };
 
 } // namespace gw

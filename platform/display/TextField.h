@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/BitmapFont.h"
+#include "platform/display/Mesh.h"
 #include "platform/display/Node.h"
 
 #include <string>
@@ -31,8 +33,22 @@ protected:
     void paint(Painter& painter) const override;
 
 private:
+    struct Layout {
+        Mesh glyphs;
+        Rect bounds;
+        double scale = 1;
+        bool current = false;
+    };
+    /// Made when it is first needed: most texts of a run without a renderer never are.
+    const Layout& layout() const;
+    std::vector<std::string_view> fitLines(double& scale) const;
+
     Rect box_;
     std::string text_;
+    std::shared_ptr<const BitmapFont> font_;
+    double fontSize_;
+    Align align_;
+    mutable Layout layout_;
 };
 
 } // namespace gw

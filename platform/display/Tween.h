@@ -40,6 +40,14 @@ public:
     Tween& then(Callback call);
     /// Releases the node at the end.
     Tween& thenRelease();
+
+private:
+    struct Motion;
+
+    /// Applies the change unless the tween is over.
+    template <typename F>
+    Tween& configure(F change);
+    Tween& property(double Node::*member, double to);
 };
 
 } // namespace gw

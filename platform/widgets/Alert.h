@@ -22,6 +22,8 @@ public:
     const std::string& title() const { return title_; }
 
 private:
+    Ptr<Node> makeButtons(std::vector<Choice> choices);
+
     std::string message_;
     std::string title_;
 };

@@ -34,8 +34,21 @@ public:
 protected:
     /// What shrinks under a press and fades while disabled; add decorations here.
     Node& face();
+    /// Shows the button as held down, or not.
+    virtual void showPressed(bool down);
+
+    void reactTo(const Touch& touch) override;
+    void paint(Painter& painter) const override;
 
 private:
+    bool takesPresses() const;
+    void setHeld(bool held);
+
+    Ptr<Node> face_;
+    Ptr<Image> picture_;
+    Ptr<TextField> label_;
+    std::string text_;
+    bool held_ = false;
     Texture up_;
     Texture down_;
     bool enabled_ = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Node.h"
+#include "platform/display/TextField.h"
 
 namespace gw {
 
@@ -17,8 +17,24 @@ public:
     void setText(std::string_view digits);
     bool focused() const;
 
+protected:
+    Rect contentRect() const override { return box_; }
+    void reactTo(const Touch& touch) override;
+    void dispose() override;
+
 private:
+    void focus();
+    void blur();
+    void edit(const std::string& edited);
+    void blink();
+
+    Rect box_;
     std::string text_;
+    std::shared_ptr<const BitmapFont> font_;
+    Ptr<TextField> field_;
+    Ptr<Node> caret_;
+    /// Owns the listeners and the blinking that last as long as the focus; null without it.
+    std::unique_ptr<Owner> focus_;
 };
 
 } // namespace gw

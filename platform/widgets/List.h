@@ -19,6 +19,7 @@ public:
     void select(int index);
 
 private:
+    Ptr<Node> highlight_;
     std::vector<std::string> items_;
     int selected_ = kNone;
 };

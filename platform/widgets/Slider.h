@@ -17,7 +17,18 @@ public:
     /// Reports nothing.
     void setValue(int value);
 
+protected:
+    Rect contentRect() const override;
+    void reactTo(const Touch& touch) override;
+
 private:
+    double travel() const;
+
+    Ptr<Image> thumb_;
+    double length_;
+    int minimum_, maximum_;
+    /// Where the thumb is held, from its top.
+    double grip_ = 0;
     int value_ = 0;
 };
 

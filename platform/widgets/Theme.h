@@ -14,6 +14,7 @@ public:
     Theme& operator=(const Theme&) = delete;
 
     static const Theme& current();
+    static bool exists();
 
     const Atlas skin;
     const std::string textFont;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Node.h"
+#include "platform/display/Image.h"
 
 namespace gw {
 
@@ -15,8 +15,18 @@ public:
     bool isOn() const { return on_; }
     void setOn(bool on);
 
+protected:
+    Rect contentRect() const override;
+    void reactTo(const Touch& touch) override;
+
 private:
+    /// Puts the thumb at a share of the way from off to on.
+    void hold(double share);
+
     bool on_;
+    Ptr<Image> trackOn_, thumb_;
+    double pressX_ = 0;
+    bool dragging_ = false;
 };
 
 } // namespace gw

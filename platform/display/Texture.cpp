@@ -1,0 +1,24 @@
+#include "platform/display/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+
+Texture Texture::fromBitmap(Bitmap bitmap) {
+    if (bitmap.empty())
+        return {};
+    const auto pixels = std::make_shared<const Bitmap>(std::move(bitmap));
+    return deferred(pixels->width, pixels->height, 1, [pixels](int, int) { return *pixels; });
+}
+
+Texture Texture::deferred(double width, double height, double density,
+                          std::function<Bitmap(int pixelWidth, int pixelHeight)> pixels) {
+    const int across = std::max(1, static_cast<int>(std::ceil(width * density)));
+    const int down = std::max(1, static_cast<int>(std::ceil(height * density)));
+    auto page = std::make_shared<const TexturePage>(
+        across, down, [across, down, pixels = std::move(pixels)] { return pixels(across, down); });
+    return {std::move(page), {0, 0, width * density, height * density}, {0, 0, width, height}, width, height};
+}
+
+} // namespace gw

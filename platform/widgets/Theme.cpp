@@ -1,0 +1,34 @@
+#include "platform/widgets/Theme.h"
+
+#include <cassert>
+
+namespace gw {
+namespace {
+
+/// Oldest first. Never destroyed, as a theme may belong to an object that lasts until the process ends.
+std::vector<const Theme*>& themes() {
+    static auto& all = *new std::vector<const Theme*>;
+    return all;
+}
+
+} // namespace
+
+Theme::Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale)
+    : skin(atlasName), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)), dialogScale(scale) {
+    themes().push_back(this);
+}
+
+Theme::~Theme() {
+    std::erase(themes(), this);
+}
+
+const Theme& Theme::current() {
+    assert(exists() && "widgets need a theme");
+    return *themes().back();
+}
+
+bool Theme::exists() {
+    return !themes().empty();
+}
+
+} // namespace gw
