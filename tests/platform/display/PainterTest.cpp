@@ -1,0 +1,153 @@
+#include "display/StageFixture.h"
+
+#include "platform/display/Canvas.h"
+#include "platform/display/Image.h"
+#include "platform/display/ParticleEmitter.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Shape.h"
+#include "platform/render/DrawList.h"
+
+namespace gw {
+namespace {
+
+using testing::ElementsAre;
+
+class PainterTest : public StageFixture {
+protected:
+    using StageFixture::StageFixture;
+    std::size_t quads() { return stage.drawList().vertices.size() / 4; }
+};
+
+TEST_F(PainterTest, WhatCannotBeSeenIsNotDrawn) {
+    root.add<Quad>(10, 10)->visible = false;
+    root.add<Quad>(10, 10, kWhite, 0);
+    root.addAt<Quad>({1280, 0}, 10, 10);
+    root.add<Quad>(10, 10)->clipRect = Rect{20, 0, 10, 10};
+    EXPECT_EQ(quads(), 0U);
+}
+
+TEST_F(PainterTest, PicturesOfOnePageShareABatchUnlessThatWouldChangeWhatIsOnTop) {
+    const Texture plate = picture(50, 50);
+    const Texture label = picture(20, 20);
+    for (int x = 0; x < 500; x += 100) {
+        root.addAt<Image>({x, 0}, plate);
+        root.addAt<Image>({x, 0}, label);
+    }
+    EXPECT_EQ(stage.drawList().batches.size(), 2U);
+
+    root.addAt<Image>({210, 10}, plate);
+    const auto& batches = stage.drawList().batches;
+    ASSERT_EQ(batches.size(), 3U);
+    EXPECT_EQ(batches[1].state.page, label.page.get());
+}
+
+TEST_F(PainterTest, MirroredOpaqueHalvesHideAllUnderThemUntilTheyFadeOrPart) {
+    root.add<Image>(picture(1280, 720));
+    const auto backdrop = root.add();
+    const Texture half = picture(700, 720, true);
+    backdrop->addAt<Image>({640, 0}, half);
+    const auto mirrored = backdrop->addAt<Image>({640, 0}, half);
+    mirrored->scaleX = -1;
+    EXPECT_EQ(quads(), 2U);
+    EXPECT_TRUE(stage.drawList().batches.front().state.opaque);
+
+    mirrored->x -= 1;
+    EXPECT_EQ(quads(), 3U);
+    mirrored->x += 1;
+    backdrop->alpha = 0.99;
+    EXPECT_EQ(quads(), 3U);
+    EXPECT_FALSE(stage.drawList().batches.back().state.opaque);
+}
+
+TEST_F(PainterTest, AFlattenedNodeKeepsItsPictureAndItsPagesButStillMovesAndFades) {
+    const std::size_t pagesBefore = TexturePage::liveCount();
+    const auto layer = root.add();
+    layer->addAt<Image>({10, 0}, picture(10, 10));
+    layer->flatten();
+    ASSERT_EQ(quads(), 1U);
+
+    layer->releaseChildren();
+    advance(1);
+    layer->x = 100;
+    layer->alpha = 0.5;
+    ASSERT_EQ(quads(), 1U);
+    EXPECT_EQ(stage.drawList().vertices[0].x, 110);
+    EXPECT_THAT(stage.drawList().vertices[0].color, ElementsAre(128, 128, 128, 128));
+    EXPECT_EQ(TexturePage::liveCount(), pagesBefore + 1);
+
+    layer->flatten();
+    EXPECT_EQ(quads(), 0U);
+    EXPECT_EQ(TexturePage::liveCount(), pagesBefore);
+}
+
+TEST_F(PainterTest, ClippingCutsUprightPicturesAndScissorsTurnedOnes) {
+    const auto window = root.addAt({100, 100});
+    window->clipRect = Rect{-25, 50, 25, 500};
+    const auto image = window->add<Image>(picture(100, 100));
+    image->scaleX = -1;
+    const DrawList& list = stage.drawList();
+    EXPECT_FALSE(list.batches.at(0).state.scissor);
+    const Vertex corner = list.vertices.at(1);
+    EXPECT_THAT((std::array{corner.x, corner.y, corner.u, corner.v}), ElementsAre(75, 150, 0.25, 0.5));
+
+    image->rotation = 10_deg;
+    EXPECT_EQ(stage.drawList().batches.at(0).state.scissor, Rect(75, 150, 25, 500));
+}
+
+TEST(CanvasTest, ALineHasSmoothEdgesAndItsShadowLiesUnderAndAroundIt) {
+    Canvas canvas(40, 40, 2);
+    const auto at = [&](int y) {
+        return std::vector(&canvas.bitmap().rgba[(y * 40 + 20) * 4],
+                           &canvas.bitmap().rgba[(y * 40 + 21) * 4]);
+    };
+    canvas.polyline(std::array<Point, 3>{{{0, 10}, {10, 10}, {20, 10}}}, 2.5, 0xFF0000);
+    EXPECT_THAT(at(22), ElementsAre(128, 0, 0, 128));
+    canvas.apply({.opacity = 0.8, .blur = 4, .strength = 8});
+    EXPECT_THAT(at(20), ElementsAre(255, 0, 0, 255));
+    EXPECT_THAT(at(24), ElementsAre(0, 0, 0, 204));
+    EXPECT_THAT(at(28), ElementsAre(0, 0, 0, 0));
+}
+
+class RenderedTest : public PainterTest {
+protected:
+    RenderedTest() : PainterTest(Rendering::Offscreen) {}
+};
+
+TEST_F(RenderedTest, ATranslucentShapeIsEvenAcrossItsJoins) {
+    const auto shape = root.add<Shape>();
+    shape->polyline(std::array<Point, 4>{{{20, 20}, {100, 100}, {180, 20}, {260, 100}}}, 20, kWhite, 0.5);
+    shape->roundedRect({300, 20, 100, 60}, 20, kWhite, 0.5);
+    const Bitmap shot = stage.drawToBitmap();
+    const auto red = [&](int x, int y) {
+        return shot.rgba.at(static_cast<std::size_t>(y * shot.width + x) * 4);
+    };
+
+    for (const auto& [x, y] :
+         {std::pair{14, 14}, {60, 60}, {100, 90}, {100, 107}, {180, 13}, {265, 105}, {350, 21}, {301, 50}})
+        EXPECT_EQ(red(x, y), 128) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{100, 80}, {100, 112}, {302, 22}, {350, 82}})
+        EXPECT_EQ(red(x, y), 0) << x << "," << y;
+}
+
+TEST_F(RenderedTest, ParticlesAreEmittedAtTheirRateAndLiveOutTheirTimeWithoutTouchingTheGamesChance) {
+    const ParticleEffect effect(*XmlElement::parse(R"(<particles blend="additive">
+        <emit rate="120" max="50" spreadX="20"/> <life value="1"/> <angle value="90"/> <speed value="120"/></particles>)"));
+    Random untouched = runtime.cosmetic();
+    const auto emitter = root.addAt<ParticleEmitter>({100, 100}, effect, picture(8, 8));
+    emitter->start(0.5s);
+    advance(10);
+    EXPECT_EQ(quads(), 20U);
+    advance(21);
+    EXPECT_FALSE(emitter->emitting());
+    ASSERT_EQ(quads(), 50U);
+    const Vertex oldest = stage.drawList().vertices.front();
+    EXPECT_NEAR(oldest.y, 100 + 60 - 16, 1e-3);
+    EXPECT_THAT(oldest.color, ElementsAre(255, 255, 255, 0));
+    advance(60);
+    EXPECT_EQ(quads(), 0U);
+    EXPECT_EQ(stage.pendingTasks(), 0U);
+    EXPECT_EQ(runtime.cosmetic().next(), untouched.next());
+}
+
+} // namespace
+} // namespace gw
