@@ -28,7 +28,8 @@ struct Atlas::Description {
 };
 
 Atlas::Atlas(std::string_view name)
-    : description_(bakedDescription<Description>(std::string(name) + ".xml")), page_(description_->page.load()) {}
+    : description_(bakedDescription<Description>(std::string(name) + ".xml")),
+      page_(description_->page.load()) {}
 
 std::size_t Atlas::packedSize(std::string_view name) {
     return embeddedFile(std::string(name) + ".astc.zst").size();

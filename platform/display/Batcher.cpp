@@ -23,13 +23,14 @@ bool meet(const Rect& a, const Rect& b) {
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
-    return outer.x <= inner.x + kSeam && outer.y <= inner.y + kSeam && inner.right() <= outer.right() + kSeam &&
-           inner.bottom() <= outer.bottom() + kSeam;
+    return outer.x <= inner.x + kSeam && outer.y <= inner.y + kSeam &&
+           inner.right() <= outer.right() + kSeam && inner.bottom() <= outer.bottom() + kSeam;
 }
 
 /// Whether the two make one rectangle side by side, as the mirrored halves of a backdrop do.
 bool abut(const Rect& a, const Rect& b) {
-    return same(a.y, b.y) && same(a.bottom(), b.bottom()) && a.x <= b.right() + kSeam && b.x <= a.right() + kSeam;
+    return same(a.y, b.y) && same(a.bottom(), b.bottom()) && a.x <= b.right() + kSeam &&
+           b.x <= a.right() + kSeam;
 }
 
 } // namespace
@@ -65,9 +66,10 @@ void Batcher::markHidden() {
     const double leastArea = kLeastCover * stage_.width * stage_.height;
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         const Rect& shown = it->shown;
-        it->hidden =
-            std::any_of(covers_.begin(), covers_.end(), [&](const Rect& cover) { return encloses(cover, shown); });
-        if (!it->hidden && it->piece.state.opaque && it->piece.upright() && shown.width * shown.height >= leastArea)
+        it->hidden = std::any_of(covers_.begin(), covers_.end(),
+                                 [&](const Rect& cover) { return encloses(cover, shown); });
+        if (!it->hidden && it->piece.state.opaque && it->piece.upright() &&
+            shown.width * shown.height >= leastArea)
             addCover(shown);
     }
 }

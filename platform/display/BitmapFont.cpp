@@ -47,11 +47,15 @@ struct BitmapFont::Metrics {
         double advance = 0;
     };
 
-    explicit Metrics(const XmlElement& root) : page(root), face(root.attribute("face")), size(root.number("size", 1)) {
+    explicit Metrics(const XmlElement& root)
+        : page(root), face(root.attribute("face")), size(root.number("size", 1)) {
         for (const XmlElement& element : root.children) {
-            const auto code = [&element](std::string_view key) { return static_cast<char32_t>(element.number(key)); };
+            const auto code = [&element](std::string_view key) {
+                return static_cast<char32_t>(element.number(key));
+            };
             if (element.name == "glyph")
-                glyphs[code("code")] = {bakedRegion(element), {element.number("offsetX"), element.number("offsetY")},
+                glyphs[code("code")] = {bakedRegion(element),
+                                        {element.number("offsetX"), element.number("offsetY")},
                                         element.number("advance")};
             else if (element.name == "kerning")
                 kernings[pairOf(code("first"), code("second"))] = element.number("amount");
@@ -93,7 +97,8 @@ double BitmapFont::walk(std::string_view line, F visit) const {
         const auto glyph = metrics_->glyphs.find(code);
         if (glyph == metrics_->glyphs.end())
             continue;
-        if (const auto kerning = metrics_->kernings.find(pairOf(previous, code)); kerning != metrics_->kernings.end())
+        if (const auto kerning = metrics_->kernings.find(pairOf(previous, code));
+            kerning != metrics_->kernings.end())
             pen += kerning->second;
         visit(glyph->second, pen);
         pen += glyph->second.advance;

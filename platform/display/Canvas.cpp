@@ -34,7 +34,8 @@ std::vector<float> blurAndTranspose(const std::vector<float>& values, std::size_
         };
         for (std::size_t x = 0; x < width; ++x) {
             const double middle = static_cast<double>(x) + 0.5;
-            result[x * height + y] = static_cast<float>((sumUpTo(middle + box / 2) - sumUpTo(middle - box / 2)) / box);
+            result[x * height + y] =
+                static_cast<float>((sumUpTo(middle + box / 2) - sumUpTo(middle - box / 2)) / box);
         }
     }
     return result;
@@ -47,7 +48,8 @@ std::uint8_t mix(std::uint8_t from, std::uint8_t to, double share) {
 } // namespace
 
 Canvas::Canvas(int pixelWidth, int pixelHeight, double density)
-    : bitmap_{pixelWidth, pixelHeight, std::vector<std::uint8_t>(static_cast<std::size_t>(pixelWidth) * pixelHeight * 4)},
+    : bitmap_{pixelWidth, pixelHeight,
+              std::vector<std::uint8_t>(static_cast<std::size_t>(pixelWidth) * pixelHeight * 4)},
       density_(density) {}
 
 void Canvas::polyline(std::span<const Point> points, double lineWidth, Color color) {
@@ -64,7 +66,8 @@ void Canvas::polyline(std::span<const Point> points, double lineWidth, Color col
         for (int y = pixel(std::min(from.y, to.y) - reach, bitmap_.height); y < bottom; ++y) {
             for (int x = left; x < right; ++x) {
                 float& covered = coverage[static_cast<std::size_t>(y) * bitmap_.width + x];
-                covered = std::max(covered, static_cast<float>(reach - distanceToSegment({x + 0.5, y + 0.5}, from, to)));
+                covered = std::max(
+                    covered, static_cast<float>(reach - distanceToSegment({x + 0.5, y + 0.5}, from, to)));
             }
         }
     }

@@ -79,7 +79,8 @@ void Clip::tick() {
     // A clip whose pictures are missing lasts one frame, so that whoever waits for it goes on.
     const int length = std::max(1, frameCount());
     const auto reached = [this](std::int64_t steps) {
-        return firstFrame_ + static_cast<std::int64_t>(static_cast<double>(steps) * fps_ * kStep.count() + kSlack);
+        return firstFrame_ +
+               static_cast<std::int64_t>(static_cast<double>(steps) * fps_ * kStep.count() + kSlack);
     };
     const std::int64_t before = reached(steps_);
     const std::int64_t now = reached(++steps_);

@@ -26,7 +26,8 @@ Rect cell(std::size_t index, Point size, double corner) {
 
 void NineSlice::paint(Painter& painter) const {
     for (std::size_t index = 0; index < 9; ++index)
-        painter.draw(texture, cell(index, {texture.width, texture.height}, corner_), cell(index, size, corner_));
+        painter.draw(texture, cell(index, {texture.width, texture.height}, corner_),
+                     cell(index, size, corner_));
 }
 
 } // namespace gw

@@ -35,7 +35,8 @@ void Node::insertChild(const Ptr<Node>& child, std::size_t index) {
         return;
 
     held->removeFromParent();
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), held);
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
+                     held);
     held->parent_ = this;
     if (onStage_) {
         held->markOnStage(true);

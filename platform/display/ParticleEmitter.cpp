@@ -101,16 +101,20 @@ void ParticleEmitter::paint(Painter& painter) const {
     const Transform centred{1, 0, 0, 1, -picture_.width / 2, -picture_.height / 2};
     for (const Particle& particle : particles_) {
         const double lived = particle.age / particle.life;
-        const double faded = lived > effect_.alphaHold ? (lived - effect_.alphaHold) / (1 - effect_.alphaHold) : 0;
+        const double faded =
+            lived > effect_.alphaHold ? (lived - effect_.alphaHold) / (1 - effect_.alphaHold) : 0;
         Rgba color = premultiplied(blend(effect_.startColor, effect_.endColor, lived),
                                    std::lerp(effect_.startAlpha, effect_.endAlpha, faded));
         if (effect_.additive)
             color[3] = 0;
 
-        const double scale = std::lerp(effect_.startSize, effect_.endSize, lived) * particle.size / picture_.width;
+        const double scale =
+            std::lerp(effect_.startSize, effect_.endSize, lived) * particle.size / picture_.width;
         const double cos = std::cos(particle.rotation) * scale;
         const double sin = std::sin(particle.rotation) * scale;
-        painter.draw(picture_, Transform{cos, sin, -sin, cos, particle.position.x, particle.position.y} * centred, color);
+        painter.draw(picture_,
+                     Transform{cos, sin, -sin, cos, particle.position.x, particle.position.y} * centred,
+                     color);
     }
 }
 

@@ -56,8 +56,8 @@ void Pointer::cancel() {
 }
 
 bool Pointer::capture(Node& node) {
-    const auto place =
-        std::find_if(pressed_.begin(), pressed_.end(), [&node](const auto& step) { return step.lock().get() == &node; });
+    const auto place = std::find_if(pressed_.begin(), pressed_.end(),
+                                    [&node](const auto& step) { return step.lock().get() == &node; });
     if (captured_ || place == pressed_.end())
         return false;
     captured_ = true;

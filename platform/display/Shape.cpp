@@ -38,7 +38,8 @@ public:
 
     void rib(Point leftRoot, Point left, Point rightRoot, Point right) {
         const std::array next{vertex(leftRoot + left * faded_, {}), vertex(leftRoot + left * solid_, color_),
-                              vertex(rightRoot + right * solid_, color_), vertex(rightRoot + right * faded_, {})};
+                              vertex(rightRoot + right * solid_, color_),
+                              vertex(rightRoot + right * faded_, {})};
         if (last_)
             for (std::size_t i = 0; i + 1 < next.size(); ++i)
                 mesh_.pieces.push_back({{}, {(*last_)[i], (*last_)[i + 1], next[i], next[i + 1]}});
@@ -46,7 +47,8 @@ public:
     }
 
     void cap(Point at, double heading, double fromAngle, double toAngle) {
-        sweep(fromAngle, toAngle, [&](double off) { rib(at, towards(heading - off), at, towards(heading + off)); });
+        sweep(fromAngle, toAngle,
+              [&](double off) { rib(at, towards(heading - off), at, towards(heading + off)); });
     }
 
     /// Round on the outside of the turn, mitred on the inside.
@@ -93,8 +95,11 @@ void Shape::polyline(std::span<const Point> points, double lineWidth, Color colo
 }
 
 void Shape::outline(const Rect& rect, double lineWidth, Color color) {
-    const std::array<Point, 5> corners{
-        {rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}, rect.origin()}};
+    const std::array<Point, 5> corners{{rect.origin(),
+                                        {rect.right(), rect.y},
+                                        {rect.right(), rect.bottom()},
+                                        {rect.x, rect.bottom()},
+                                        rect.origin()}};
     polyline(corners, lineWidth, color);
 }
 

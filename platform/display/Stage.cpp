@@ -38,13 +38,21 @@ Stage& Stage::current() {
     return *currentStage;
 }
 
-Node& Stage::root() { return *root_; }
+Node& Stage::root() {
+    return *root_;
+}
 
-Node& Stage::dialogs() { return *dialogs_; }
+Node& Stage::dialogs() {
+    return *dialogs_;
+}
 
-double Stage::width() const { return runtime_.settings().screenWidth; }
+double Stage::width() const {
+    return runtime_.settings().screenWidth;
+}
 
-double Stage::height() const { return runtime_.settings().screenHeight; }
+double Stage::height() const {
+    return runtime_.settings().screenHeight;
+}
 
 void Stage::start() {
     if (!std::exchange(running_, true))
@@ -58,7 +66,9 @@ void Stage::stop() {
     cancelTouch();
 }
 
-bool Stage::running() const { return running_; }
+bool Stage::running() const {
+    return running_;
+}
 
 bool Stage::setViewport(const Rect& viewport) {
     if (viewport.empty())
@@ -82,9 +92,13 @@ Node* Stage::hitTest(Point position) {
     return Rect(0, 0, width(), height()).contains(position) ? tree_->hitTest(position) : nullptr;
 }
 
-void Stage::cancelTouch() { pointer_->cancel(); }
+void Stage::cancelTouch() {
+    pointer_->cancel();
+}
 
-bool Stage::captureTouch(Node& node) { return pointer_->capture(node); }
+bool Stage::captureTouch(Node& node) {
+    return pointer_->capture(node);
+}
 
 const DrawList& Stage::drawList() {
     return painter_->paintTree(*tree_, static_cast<int>(width()), static_cast<int>(height()));
@@ -95,7 +109,9 @@ Bitmap Stage::drawToBitmap() {
     return renderer ? renderer->capture(drawList()) : Bitmap{1, 1, {0, 0, 0, 255}};
 }
 
-std::size_t Stage::liveNodes() { return Node::liveCount_; }
+std::size_t Stage::liveNodes() {
+    return Node::liveCount_;
+}
 
 std::size_t Stage::pendingTasks() const {
     return Clock::display().pending() + Clock::realTime().pending();

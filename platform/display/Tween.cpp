@@ -75,21 +75,37 @@ Tween& Tween::property(double Node::*member, double to) {
     return configure([&](Motion& motion) { value(motion.node.*member, to); });
 }
 
-Tween& Tween::x(double to) { return property(&Node::x, to); }
+Tween& Tween::x(double to) {
+    return property(&Node::x, to);
+}
 
-Tween& Tween::y(double to) { return property(&Node::y, to); }
+Tween& Tween::y(double to) {
+    return property(&Node::y, to);
+}
 
-Tween& Tween::moveTo(Point to) { return x(to.x).y(to.y); }
+Tween& Tween::moveTo(Point to) {
+    return x(to.x).y(to.y);
+}
 
-Tween& Tween::scale(double to) { return scaleX(to).scaleY(to); }
+Tween& Tween::scale(double to) {
+    return scaleX(to).scaleY(to);
+}
 
-Tween& Tween::scaleX(double to) { return property(&Node::scaleX, to); }
+Tween& Tween::scaleX(double to) {
+    return property(&Node::scaleX, to);
+}
 
-Tween& Tween::scaleY(double to) { return property(&Node::scaleY, to); }
+Tween& Tween::scaleY(double to) {
+    return property(&Node::scaleY, to);
+}
 
-Tween& Tween::rotation(double to) { return property(&Node::rotation, to); }
+Tween& Tween::rotation(double to) {
+    return property(&Node::rotation, to);
+}
 
-Tween& Tween::alpha(double to) { return property(&Node::alpha, to); }
+Tween& Tween::alpha(double to) {
+    return property(&Node::alpha, to);
+}
 
 Tween& Tween::delay(Seconds wait) {
     return configure([&](Motion& motion) { motion.due = Clock::display().now() + Clock::steps(wait) + 1; });

@@ -7,7 +7,8 @@ std::size_t pagesInAll = 0;
 std::size_t bytesInAll = 0;
 
 std::size_t storedSize(const TexturePage& page) {
-    return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * (page.source ? 4 : 1);
+    return static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) *
+           (page.source ? 4 : 1);
 }
 
 void countIn(const TexturePage& page) {
@@ -32,8 +33,12 @@ TexturePage::~TexturePage() {
     bytesInAll -= storedSize(*this);
 }
 
-std::size_t TexturePage::liveCount() { return pagesInAll; }
+std::size_t TexturePage::liveCount() {
+    return pagesInAll;
+}
 
-std::size_t TexturePage::liveBytes() { return bytesInAll; }
+std::size_t TexturePage::liveBytes() {
+    return bytesInAll;
+}
 
 } // namespace gw

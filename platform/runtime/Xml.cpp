@@ -45,7 +45,8 @@ std::optional<double> wholeText(std::string_view text, Base... base) {
 std::optional<XmlElement> XmlElement::parse(std::string_view document) {
     pugi::xml_document parsed;
     XmlElement root;
-    if (!parsed.load_buffer(document.data(), document.size()) || !copyElement(parsed.document_element(), root, 1))
+    if (!parsed.load_buffer(document.data(), document.size()) ||
+        !copyElement(parsed.document_element(), root, 1))
         return std::nullopt;
     return root;
 }
@@ -67,7 +68,8 @@ std::string_view XmlElement::attribute(std::string_view key) const {
 
 double XmlElement::number(std::string_view key, double fallback) const {
     const std::string_view value = attribute(key);
-    return (value.starts_with("0x") ? wholeText<std::uint32_t>(value.substr(2), 16) : wholeText<double>(value))
+    return (value.starts_with("0x") ? wholeText<std::uint32_t>(value.substr(2), 16)
+                                    : wholeText<double>(value))
         .value_or(fallback);
 }
 

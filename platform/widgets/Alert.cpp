@@ -47,13 +47,14 @@ Alert::Alert(std::string message, std::string title, std::vector<Choice> choices
     const auto buttons = makeButtons(std::move(choices));
 
     const auto lines = font->wrap(message_, kMessageSize, kWidestLine);
-    double inner = std::max({kLeastWidth, buttons->width(), stage.font(theme.titleFont)->measure(title_, kTitleSize)});
+    double inner =
+        std::max({kLeastWidth, buttons->width(), stage.font(theme.titleFont)->measure(title_, kTitleSize)});
     for (const std::string_view line : lines)
         inner = std::max(inner, std::min(font->measure(line, kMessageSize), kWidestLine));
 
     add<Quad>(stage.width(), stage.height(), kBlack, 0)->tween(kPopTime).alpha(kShade);
-    const auto panel = addAt<NineSlice>({stage.width() / 2, stage.height() / 2}, theme.skin.getTexture("panel"),
-                                        kPanelCorner, Point{});
+    const auto panel = addAt<NineSlice>({stage.width() / 2, stage.height() / 2},
+                                        theme.skin.getTexture("panel"), kPanelCorner, Point{});
     Point next = kPadding;
     if (!title_.empty()) {
         panel->addAt<TextField>(next, inner, kTitleSize, title_, theme.titleFont, kTitleSize, kTitleColor);

@@ -22,7 +22,8 @@ void Button::setUpState(Texture look) {
 void Button::setLabel(std::string_view fontName, double fontSize, Color color, std::optional<Rect> box) {
     const Rect area = box.value_or(bounds());
     discard(label_);
-    label_ = face_->addAt<TextField>(area.origin(), area.width, area.height, text_, fontName, fontSize, color);
+    label_ =
+        face_->addAt<TextField>(area.origin(), area.width, area.height, text_, fontName, fontSize, color);
 }
 
 void Button::setText(std::string_view text) {

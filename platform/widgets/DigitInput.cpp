@@ -25,7 +25,8 @@ std::string digitsOf(std::string_view text) {
 
 DigitInput::DigitInput(double boxWidth, double boxHeight)
     : box_(0, 0, boxWidth, boxHeight), font_(Stage::current().font(Theme::current().textFont)),
-      field_(addAt<TextField>({kMargin, 0}, boxWidth - 2 * kMargin, boxHeight, "", Theme::current().textFont, kFontSize)),
+      field_(addAt<TextField>({kMargin, 0}, boxWidth - 2 * kMargin, boxHeight, "", Theme::current().textFont,
+                              kFontSize)),
       caret_(addAt<Quad>({boxWidth / 2, (boxHeight - kCaret.y) / 2}, kCaret.x, kCaret.y)) {
     handCursor = true;
     caret_->visible = false;
@@ -34,7 +35,9 @@ DigitInput::DigitInput(double boxWidth, double boxHeight)
 void DigitInput::setText(std::string_view digits) {
     text_ = digitsOf(digits);
     std::size_t shown = 0;
-    const auto tail = [this](std::size_t count) { return std::string_view(text_).substr(text_.size() - count); };
+    const auto tail = [this](std::size_t count) {
+        return std::string_view(text_).substr(text_.size() - count);
+    };
     while (shown < text_.size() && font_->measure(tail(shown + 1), kFontSize) <= box_.width - 2 * kMargin)
         ++shown;
     field_->setText(tail(shown));

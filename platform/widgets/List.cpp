@@ -18,8 +18,10 @@ constexpr double kBackCorner = 16;
 List::List(double viewWidth, double viewHeight, std::vector<std::string> items)
     : ScrollContainer(viewWidth, viewHeight, Axis::Vertical), items_(std::move(items)) {
     const Theme& theme = Theme::current();
-    insertChild(make<NineSlice>(theme.skin.getTexture("list_back"), kBackCorner, Point{viewWidth, viewHeight}), 0);
-    highlight_ = content().add<NineSlice>(theme.skin.getTexture("list_selected"), kBackCorner, Point{viewWidth, kRowHeight});
+    insertChild(
+        make<NineSlice>(theme.skin.getTexture("list_back"), kBackCorner, Point{viewWidth, viewHeight}), 0);
+    highlight_ = content().add<NineSlice>(theme.skin.getTexture("list_selected"), kBackCorner,
+                                          Point{viewWidth, kRowHeight});
     highlight_->visible = false;
 
     int index = 0;
@@ -29,7 +31,8 @@ List::List(double viewWidth, double viewHeight, std::vector<std::string> items)
         row->name = item;
         row->handCursor = true;
         row->touched.connect(*this, [this, index](const Touch& touch) {
-            if (touch.phase == TouchPhase::Ended && touch.target->bounds().contains(touch.target->fromStage(touch.position)))
+            if (touch.phase == TouchPhase::Ended &&
+                touch.target->bounds().contains(touch.target->fromStage(touch.position)))
                 select(index);
         });
         ++index;

@@ -14,7 +14,8 @@ std::vector<const Theme*>& themes() {
 } // namespace
 
 Theme::Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale)
-    : skin(atlasName), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)), dialogScale(scale) {
+    : skin(atlasName), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)),
+      dialogScale(scale) {
     themes().push_back(this);
 }
 
