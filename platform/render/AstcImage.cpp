@@ -47,12 +47,13 @@ std::span<const std::uint8_t> AstcImage::blocks() const {
     return std::span(file_).subspan(std::min(kHeaderBytes, file_.size()));
 }
 
-void AstcImage::decode(const BandHandler& handle) const {
+void AstcImage::decode(bool blueFirst, const BandHandler& handle) const {
     static constexpr astcenc_swizzle kRgba{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
+    static constexpr astcenc_swizzle kBgra{ASTCENC_SWZ_B, ASTCENC_SWZ_G, ASTCENC_SWZ_R, ASTCENC_SWZ_A};
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
     const Decoder decoder = makeDecoder(threads);
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * std::min(height_, kBandRows) * 4);
-    void* slice = rgba.data();
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * std::min(height_, kBandRows) * 4);
+    void* slice = texels.data();
 
     for (int top = 0; top < height_; top += kBandRows) {
         const int rows = std::min(kBandRows, height_ - top);
@@ -60,7 +61,8 @@ void AstcImage::decode(const BandHandler& handle) const {
         astcenc_image image{static_cast<unsigned>(width_), static_cast<unsigned>(rows), 1, ASTCENC_TYPE_U8,
                             &slice};
         const auto work = [&](unsigned thread) {
-            astcenc_decompress_image(decoder.get(), band.data(), band.size(), &image, &kRgba, thread);
+            astcenc_decompress_image(decoder.get(), band.data(), band.size(), &image,
+                                     blueFirst ? &kBgra : &kRgba, thread);
         };
         {
             std::vector<std::jthread> others;
@@ -69,7 +71,7 @@ void AstcImage::decode(const BandHandler& handle) const {
             work(0);
         }
         astcenc_decompress_reset(decoder.get());
-        handle(top, rows, rgba.data());
+        handle(top, rows, texels.data());
     }
 }
 

@@ -16,9 +16,9 @@ public:
     bool empty() const { return file_.empty(); }
     std::span<const std::uint8_t> blocks() const;
 
-    /// Hands over RGBA a band of rows at a time, so that the whole is never in memory twice.
-    using BandHandler = std::function<void(int top, int rows, const std::uint8_t* rgba)>;
-    void decode(const BandHandler& handle) const;
+    /// Hands over RGBA, or BGRA, a band of rows at a time, so that the whole is never in memory twice.
+    using BandHandler = std::function<void(int top, int rows, const std::uint8_t* texels)>;
+    void decode(bool blueFirst, const BandHandler& handle) const;
 
 private:
     std::vector<std::uint8_t> file_;

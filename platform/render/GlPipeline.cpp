@@ -8,16 +8,17 @@
 namespace gw {
 namespace {
 
+// The tint must stay the first output: the fast path of llvmpipe 22 multiplies by whichever is.
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 color;
 uniform vec2 stageSize;
-out vec2 uv;
 out vec4 tint;
+out vec2 uv;
 void main() {
-    uv = texel;
     tint = color;
+    uv = texel;
     gl_Position = vec4(position / stageSize * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 })";
 
@@ -25,8 +26,8 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 precision highp float;
 uniform highp sampler2D page;
-in vec2 uv;
 in vec4 tint;
+in vec2 uv;
 out vec4 pixel;
 void main() {
     pixel = tint;

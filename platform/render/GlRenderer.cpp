@@ -41,7 +41,7 @@ GlRenderer::GlRenderer() {
 
 void GlRenderer::reset() {
     pipeline_ = std::make_shared<GlPipeline>();
-    decoding = GlTexture::bestDecoding();
+    textureFormat = GlTexture::bestFormat();
 }
 
 bool GlRenderer::contextLost() {
@@ -117,7 +117,7 @@ void GlRenderer::render(const DrawList& list, const Rect& viewport, int targetHe
 const GlTexture& GlRenderer::textureOf(const TexturePage& page) {
     const auto held = [&] { return static_cast<const GlTexture*>(page.uploaded.get()); };
     if (!held() || held()->lost())
-        page.uploaded = std::make_shared<GlTexture>(page, decoding, pipeline_);
+        page.uploaded = std::make_shared<GlTexture>(page, textureFormat, pipeline_);
     return *held();
 }
 

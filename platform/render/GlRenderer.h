@@ -13,7 +13,7 @@ public:
     GlRenderer();
 
     /// How pages are uploaded from now on.
-    AstcDecoding decoding;
+    TextureFormat textureFormat;
 
     void setWindowSize(int width, int height);
     void upload(const TexturePage& page) override;

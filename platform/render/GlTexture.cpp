@@ -15,42 +15,46 @@ bool driverSays(GLenum question, std::string_view word) {
     return answer && std::string_view(answer).find(word) != std::string_view::npos;
 }
 
-void storeRgba(int width, int height, const std::uint8_t* rgba) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+GLenum channelOrder(TextureFormat format) {
+    return format == TextureFormat::Bgra ? GL_BGRA_EXT : GL_RGBA;
 }
 
-/// An incomplete texture would draw black; this draws nothing.
-void storeNothing() {
-    constexpr std::uint8_t kClear[4]{};
-    storeRgba(1, 1, kClear);
+void storeTexels(TextureFormat format, int width, int height, const std::uint8_t* texels) {
+    const GLenum order = channelOrder(format);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), width, height, 0, order, GL_UNSIGNED_BYTE,
+                 texels);
 }
 
-void storeBitmap(const Bitmap& bitmap) {
+void storeBitmap(Bitmap bitmap, TextureFormat format) {
+    // A texture without texels would draw black.
     if (bitmap.empty())
-        storeNothing();
-    else
-        storeRgba(bitmap.width, bitmap.height, bitmap.rgba.data());
+        bitmap = {1, 1, {0, 0, 0, 0}};
+    if (format == TextureFormat::Bgra)
+        for (std::size_t at = 0; at < bitmap.rgba.size(); at += 4)
+            std::swap(bitmap.rgba[at], bitmap.rgba[at + 2]);
+    storeTexels(format, bitmap.width, bitmap.height, bitmap.rgba.data());
 }
 
-void storeAstc(const TexturePage& page, AstcDecoding decoding) {
+void storeAstc(const TexturePage& page, TextureFormat format) {
     const AstcImage image(page.compressed, page.width, page.height);
     if (image.empty()) {
         trace("damaged texture");
-        storeNothing();
-    } else if (decoding == AstcDecoding::Gpu) {
+        storeBitmap({}, format);
+    } else if (format == TextureFormat::Astc) {
         glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_ASTC_4x4_KHR, page.width, page.height, 0,
                                static_cast<GLsizei>(image.blocks().size()), image.blocks().data());
     } else {
-        storeRgba(page.width, page.height, nullptr);
-        image.decode([&](int top, int rows, const std::uint8_t* rgba) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        storeTexels(format, page.width, page.height, nullptr);
+        image.decode(format == TextureFormat::Bgra, [&](int top, int rows, const std::uint8_t* texels) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, page.width, rows, channelOrder(format),
+                            GL_UNSIGNED_BYTE, texels);
         });
     }
 }
 
 } // namespace
 
-GlTexture::GlTexture(const TexturePage& page, AstcDecoding decoding, std::weak_ptr<const void> context)
+GlTexture::GlTexture(const TexturePage& page, TextureFormat format, std::weak_ptr<const void> context)
     : context_(std::move(context)) {
     glGenTextures(1, &id_);
     bind();
@@ -59,9 +63,9 @@ GlTexture::GlTexture(const TexturePage& page, AstcDecoding decoding, std::weak_p
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (page.source)
-        storeBitmap(page.source());
+        storeBitmap(page.source(), format);
     else
-        storeAstc(page, decoding);
+        storeAstc(page, format);
 }
 
 GlTexture::~GlTexture() {
@@ -73,11 +77,13 @@ void GlTexture::bind() const {
     glBindTexture(GL_TEXTURE_2D, id_);
 }
 
-AstcDecoding GlTexture::bestDecoding() {
-    // Software drivers offer ASTC, but decode it on one core and keep the blocks beside the texels.
-    const bool emulated = driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe");
-    const bool offered = driverSays(GL_EXTENSIONS, "GL_KHR_texture_compression_astc_ldr");
-    return offered && !emulated ? AstcDecoding::Gpu : AstcDecoding::Cpu;
+TextureFormat GlTexture::bestFormat() {
+    // This software driver offers ASTC, but decodes it on one core and keeps the blocks beside the texels.
+    // And it has a path for upright quads, over twice as fast, that only BGRA textures take.
+    if (driverSays(GL_RENDERER, "llvmpipe") && driverSays(GL_EXTENSIONS, "GL_EXT_texture_format_BGRA8888"))
+        return TextureFormat::Bgra;
+    return driverSays(GL_EXTENSIONS, "GL_KHR_texture_compression_astc_ldr") ? TextureFormat::Astc
+                                                                            : TextureFormat::Rgba;
 }
 
 } // namespace gw

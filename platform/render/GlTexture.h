@@ -4,14 +4,14 @@
 
 namespace gw {
 
-/// Who turns ASTC into texels.
-enum class AstcDecoding { Gpu, Cpu };
+/// How the GPU is given pages. With the latter two, baked textures are decoded first.
+enum class TextureFormat { Astc, Rgba, Bgra };
 
 /// The GPU's copy of a page. It may outlive its context, and is then of no more use.
 class GlTexture {
 public:
     /// `context` expires when the current GL context goes.
-    GlTexture(const TexturePage& page, AstcDecoding decoding, std::weak_ptr<const void> context);
+    GlTexture(const TexturePage& page, TextureFormat format, std::weak_ptr<const void> context);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -19,8 +19,8 @@ public:
     bool lost() const { return context_.expired(); }
     void bind() const;
 
-    /// The better way for the current context.
-    static AstcDecoding bestDecoding();
+    /// The best for the current context.
+    static TextureFormat bestFormat();
 
 private:
     unsigned id_ = 0;

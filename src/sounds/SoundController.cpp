@@ -20,7 +20,6 @@ SoundController::SoundController() = default;
 SoundController::~SoundController() {
     while (!loops_.empty())
         stopLoop(loops_.back());
-    currentVolume = kStartVolume;
 }
 
 void SoundController::playSound(const Sound& snd, Callback compliteFunc, double vol) {

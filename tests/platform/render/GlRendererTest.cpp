@@ -69,6 +69,17 @@ protected:
         list.addQuad(state, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
     }
 
+    /// The window's picture. A driver may take another path to a capture, which has to agree.
+    Bitmap drawn() {
+        renderer.draw(list, kWhole);
+        Bitmap shot = renderer.readWindow();
+        const auto close = [](int a, int b) { return std::abs(a - b) <= 3; };
+        const Bitmap captured = renderer.capture(list);
+        EXPECT_TRUE(std::equal(shot.rgba.begin(), shot.rgba.end(), captured.rgba.begin(), captured.rgba.end(),
+                               close));
+        return shot;
+    }
+
     Window window{Window::Kind::Offscreen, kSide, kSide};
     GlRenderer& renderer = window.renderer();
     const TexturePage halves{8, 8, [] { return twoHalves(8, 8); }};
@@ -80,7 +91,7 @@ TEST_F(GlRendererTest, BlendsPremultipliedAndAdditiveColourButNotOpaqueBatches) 
     add({0, 0, 8, 8}, {128, 0, 0, 128});
     add({8, 0, 8, 8}, {100, 0, 30, 0});
     add({16, 0, 8, 8}, {0, 100, 0, 100}, {.opaque = true});
-    const Bitmap shot = renderer.capture(list);
+    const Bitmap shot = drawn();
 
     EXPECT_THAT(rgbAt(shot, 4, 4), isRgb(128, 0, 100));
     EXPECT_THAT(rgbAt(shot, 12, 4), isRgb(100, 0, 230));
@@ -89,17 +100,37 @@ TEST_F(GlRendererTest, BlendsPremultipliedAndAdditiveColourButNotOpaqueBatches) 
     EXPECT_EQ(renderer.drawCalls(), 2);
 }
 
+TEST_F(GlRendererTest, FadesAndAddsPicturesWithoutWrappingRound) {
+    add(kWhole, {200, 100, 0, 255});
+    add({0, 0, 16, kSide}, {128, 128, 128, 128}, {.page = &halves});
+    add({16, 0, 16, kSide}, {255, 255, 255, 0}, {.page = &halves});
+    const Bitmap shot = drawn();
+
+    EXPECT_THAT(rgbAt(shot, 4, 28), isRgb(100, 50, 128));
+    EXPECT_THAT(rgbAt(shot, 20, 4), isRgb(255, 100, 0));
+    EXPECT_THAT(rgbAt(shot, 20, 28), isRgb(200, 100, 255));
+}
+
 TEST_F(GlRendererTest, TintsAndGreysPicturesAndPlainColour) {
     add({0, 0, 8, kSide}, {128, 255, 64, 255}, {.page = &halves});
     add({8, 0, 8, kSide}, kOpaqueWhite, {.page = &halves, .greyed = true});
     add({16, 0, 8, kSide}, {0, 255, 0, 255}, {.greyed = true});
-    const Bitmap shot = renderer.capture(list);
+    const Bitmap shot = drawn();
 
     EXPECT_THAT(rgbAt(shot, 4, 4), isRgb(128, 0, 0));
     EXPECT_THAT(rgbAt(shot, 4, 28), isRgb(0, 0, 64));
     EXPECT_THAT(rgbAt(shot, 12, 4), isRgb(76, 76, 76));
     EXPECT_THAT(rgbAt(shot, 12, 28), isRgb(29, 29, 29));
     EXPECT_THAT(rgbAt(shot, 20, 4), isRgb(150, 150, 150));
+}
+
+TEST_F(GlRendererTest, TintsAPictureFromWithinAPage) {
+    // Only quads that keep clear of the page's edges take the fast path of llvmpipe.
+    constexpr Rgba kTint{200, 255, 255, 255};
+    list.addQuad({.page = &halves},
+                 {Vertex{0, 0, 0.2F, 0.1F, kTint}, Vertex{kSide, 0, 0.8F, 0.1F, kTint},
+                  Vertex{0, kSide, 0.2F, 0.4F, kTint}, Vertex{kSide, kSide, 0.8F, 0.4F, kTint}});
+    EXPECT_THAT(rgbAt(drawn(), 16, 16), isRgb(200, 0, 0));
 }
 
 TEST_F(GlRendererTest, ClipsToThePixelInAViewportAtTheTopLeft) {
@@ -118,17 +149,17 @@ TEST_F(GlRendererTest, ClipsToThePixelInAViewportAtTheTopLeft) {
     }
 }
 
-TEST_F(GlRendererTest, DrawsAstcDecodedEitherWayAndNothingForADamagedTexture) {
+TEST_F(GlRendererTest, DrawsBakedTexturesInEveryFormatAndNothingForADamagedTexture) {
     // Taller than the bands in which it is decoded.
     const auto packed = packAstc(twoHalves(8, 600));
-    for (const AstcDecoding decoding : {AstcDecoding::Cpu, AstcDecoding::Gpu}) {
-        renderer.decoding = decoding;
+    for (const auto format : {TextureFormat::Astc, TextureFormat::Rgba, TextureFormat::Bgra}) {
+        renderer.textureFormat = format;
         const TexturePage page(8, 600, packed);
         const TexturePage damaged(8, 600, std::span(packed).first(packed.size() - 1));
         list.reset(kSide, kSide);
         add(kWhole, kOpaqueWhite, {.page = &page});
         add(kWhole, kOpaqueWhite, {.page = &damaged});
-        const Bitmap shot = renderer.capture(list);
+        const Bitmap shot = drawn();
 
         for (int y = 0; y < kSide; ++y)
             EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
