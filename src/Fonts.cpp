@@ -1,0 +1,20 @@
+#include "Fonts.h"
+
+#include "platform/display/Stage.h"
+
+namespace gw {
+namespace {
+constexpr const char* kMessageFace = "Kozuka Gothic Pr6N M";
+}
+
+Font Fonts::getFont(std::string_view style) {
+    return {std::string(style), static_cast<unsigned>(Stage::current().font(style)->size())};
+}
+
+Font Fonts::getMessageFont() {
+    Stage& stage = Stage::current();
+    stage.registerFont(kMessageFace, stage.font(kIndicator));
+    return getFont(kMessageFace);
+}
+
+} // namespace gw

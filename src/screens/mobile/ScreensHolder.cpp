@@ -1,0 +1,44 @@
+#include "screens/mobile/ScreensHolder.h"
+
+#include "Fonts.h"
+#include "filestorage/SaveController.h"
+#include "screens/mobile/SelectGamesScreen.h"
+#include "ui/mobile/BottomNavigator.h"
+#include "ui/mobile/LockGame.h"
+#include "ui/mobile/ScreenChanger.h"
+#include "utils/FlashVarsData.h"
+
+namespace gw {
+namespace {
+constexpr const char* kSaveName = "gwh";
+}
+
+ScreensHolder::ScreensHolder() {
+    atAppEnd(resetShell);
+    SaveController::create(kSaveName, FlashVarsData::initMoney);
+}
+
+void ScreensHolder::start() {
+    const double scale = FlashVarsData::scaleYState;
+    theme_.emplace("kit", Fonts::kIndicator, Fonts::kClarendon, scale);
+
+    menuLayer = add();
+    navigator = menuLayer->addAt<BottomNavigator>({0, FlashVarsData::stageheight - BottomNavigator::mHeight * scale});
+    navigator->setScale(scale);
+
+    mainLayer = add();
+    mainLayer->clipRect = FlashVarsData::screen();
+    addTiledBackground(*mainLayer);
+
+    const auto changer = mainLayer->add<ScreenChanger>();
+    changer->isGameLoaded = [] {};
+    const auto launcher = make<SelectGamesScreen>(*changer);
+    launcher->clipRect = FlashVarsData::screen();
+    changer->addScreen({launcher, ScreenBaseVO::ID_START_GAME});
+    changer->changeScreen(ScreenBaseVO::ID_START_GAME);
+
+    gameLock = mainLayer->add<LockGame>();
+    gameLock->setActivity(false);
+}
+
+} // namespace gw

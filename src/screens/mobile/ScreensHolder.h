@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/widgets/Theme.h"
+#include "screens/prototype/ScreenHolderForMobileBase.h"
+
+namespace gw {
+
+/// The shell: the root of the display tree. It creates the services that must exist before anything is
+/// shown, and `start` builds the menu and, above it, the screens.
+class ScreensHolder : public ScreenHolderForMobileBase {
+public:
+    ScreensHolder();
+
+    /// Once, on the stage.
+    void start();
+
+private:
+    std::optional<Theme> theme_;
+};
+
+} // namespace gw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "objects/vo/WinMessageVO.h"
+#include "platform/display/TextField.h"
+
+namespace gw {
+
+/// The message line under the reels. While win lines are shown its text moves aside for a strip with the
+/// line's symbols and pay.
+class Messages : public Node {
+public:
+    Messages();
+
+    /// Cross-fades to a new text.
+    void setNewValue(std::string_view val);
+    /// The text that shows, or is about to.
+    const std::string& text() const { return newText; }
+    /// True makes room for the strip; false drops the strip and centres the text.
+    void setDoublePosition(bool flag = true);
+    void setNewValueAdvance(const WinMessageVO& valA);
+
+private:
+    /// Fades `view` out, unless it may change at once, then changes it and fades it in.
+    void crossFade(Node& view, Job& fade, Callback change) const;
+    static Tween slide(Node& view, Job& move, double toX);
+    void drawSpriteContent();
+
+    std::string newText;
+    std::optional<WinMessageVO> newObject;
+    /// What arrives next need not wait for a fade-out.
+    bool firstMessageAdvance = true;
+    bool doubled_ = false;
+    Ptr<TextField> messageTxt;
+    Ptr<Node> leftSpriteCtr;
+    Job textFade_, textMove_, stripFade_, stripMove_;
+};
+
+} // namespace gw
