@@ -11,7 +11,8 @@ public:
     static const Atlas& get(std::string_view name) {
         auto& atlases = getInstance().atlases_;
         const auto found = atlases.find(name);
-        return found != atlases.end() ? found->second : atlases.try_emplace(std::string(name), name).first->second;
+        return found != atlases.end() ? found->second
+                                      : atlases.try_emplace(std::string(name), name).first->second;
     }
 
     /// The next request builds it again. Pictures that still show keep its texture until they go.

@@ -48,8 +48,8 @@ void Controller::takeWin(Take how, bool hideLines) {
         game.selectedWin = win;
         const auto done = [this] { afterTakeWinChangeWinPanels(); };
         count.collectMoneyBase(
-            win, [this](Credits left, Credits cred) { collectFunctionUpdate(left, cred); }, done, done, false, win,
-            game.selectedCredit);
+            win, [this](Credits left, Credits cred) { collectFunctionUpdate(left, cred); }, done, done, false,
+            win, game.selectedCredit);
     }
     endWinlineShows();
 

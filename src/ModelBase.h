@@ -19,8 +19,8 @@ public:
     static constexpr const char* CURRENCY_SIGN = "$";
 
     /// The reel window on the game screen, and its centre in its own coordinates.
-    static constexpr Rect gameArea{33, 55, MainGameObject::S_WIDTH * MainGameObject::reelCount,
-                                   MainGameObject::S_HEIGHT * MainGameObject::rowCount};
+    static constexpr Rect gameArea{33, 55, MainGameObject::S_WIDTH* MainGameObject::reelCount,
+                                   MainGameObject::S_HEIGHT* MainGameObject::rowCount};
     static constexpr Point CP{gameArea.width / 2, gameArea.height / 2};
     /// The top-left corner of a visible cell in the reel window; both count from 0.
     static constexpr Point cellOrigin(int reel, int row) {

@@ -19,8 +19,9 @@ constexpr Seconds kAfterFastDigits = 0.2s;
 
 } // namespace
 
-void CollectUtil::collectMoneyBigWin(Credits moneyValue, WinCommit updateDataFunction, Callback afterFastCollect,
-                                     Callback afterCollect, bool animateBigWin, bool isBigWinLevel4Show) {
+void CollectUtil::collectMoneyBigWin(Credits moneyValue, WinCommit updateDataFunction,
+                                     Callback afterFastCollect, Callback afterCollect, bool animateBigWin,
+                                     bool isBigWinLevel4Show) {
     const MainGameObject& game = mainControllers.modelBase->mainGameObject;
     UIControllerBase& ui = *mainControllers.uiController;
 
@@ -37,7 +38,8 @@ void CollectUtil::collectMoneyBigWin(Credits moneyValue, WinCommit updateDataFun
 
     const auto& factors = kTimeFactors[game.bigWinLevel(moneyValue)];
     for (int band = 0; band <= kTopLevel; ++band) {
-        const Credits threshold = MainGameObject::bigWinLevels[std::min(band, kTopLevel - 1)] * game.selectedBet;
+        const Credits threshold =
+            MainGameObject::bigWinLevels[std::min(band, kTopLevel - 1)] * game.selectedBet;
         const Credits span = band == kTopLevel ? threshold : std::min(threshold, totalValue);
         collectSteps[band] = std::max<Credits>(1, span / (factors[band] * kFramesPerFactor));
     }
@@ -48,8 +50,9 @@ void CollectUtil::collectMoneyBigWin(Credits moneyValue, WinCommit updateDataFun
     activate = true;
 }
 
-void CollectUtil::collectMoneyBase(Credits moneyValue, DigitCommit updateDataFunction, Callback afterFastCollect,
-                                   Callback afterCollect, bool inWin, Credits winVal, Credits creditVal) {
+void CollectUtil::collectMoneyBase(Credits moneyValue, DigitCommit updateDataFunction,
+                                   Callback afterFastCollect, Callback afterCollect, bool inWin,
+                                   Credits winVal, Credits creditVal) {
     collectType = BASE_COLLECT;
     mainControllers.uiController->globalBigWin->isReturnedToZero = false;
 

@@ -31,7 +31,8 @@ public:
                             Callback afterCollect, bool animateBigWin = true, bool isBigWinLevel4Show = true);
     /// Counts one decimal place at a time, like an odometer: into the win, or from the win into the credit.
     void collectMoneyBase(Credits moneyValue, DigitCommit updateDataFunction, Callback afterFastCollect,
-                          Callback afterCollect, bool inWin = true, Credits winVal = 0, Credits creditVal = 0);
+                          Callback afterCollect, bool inWin = true, Credits winVal = 0,
+                          Credits creditVal = 0);
 
     void update(double dt);
     /// Ends a running count at once; its fast end callback follows a little later.

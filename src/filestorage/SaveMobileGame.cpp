@@ -76,7 +76,8 @@ bool take(const Document& document, const Value& value, AchieveSave& counts) {
 
 // Each `toValue` gives what replaces `old` in the file.
 
-template <class Plain> Value toValue(Document&, const Value&, Plain plain) {
+template <class Plain>
+Value toValue(Document&, const Value&, Plain plain) {
     return plain;
 }
 
@@ -99,7 +100,8 @@ Value toValue(Document& document, const Value& old, const AchieveSave& counts) {
 
 } // namespace
 
-template <class Record, class Visit> void SaveMobileGame::forEachKey(Record& record, Visit visit) {
+template <class Record, class Visit>
+void SaveMobileGame::forEachKey(Record& record, Visit visit) {
     visit("currentMoney", record.currentMoney);
     visit("lastTimeBonus", record.lastTimeBonus);
     visit("currentType", record.currentType);

@@ -36,7 +36,8 @@ public:
 
 private:
     /// Calls `visit(key, field)` for each key, in the order of a new file.
-    template <class Record, class Visit> static void forEachKey(Record& record, Visit visit);
+    template <class Record, class Visit>
+    static void forEachKey(Record& record, Visit visit);
 
     amf3::Document document_;
 };

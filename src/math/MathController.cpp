@@ -106,7 +106,8 @@ void MathController::saveMoneyOnPhones() const {
 }
 
 GameCardVO MathController::getRiskCard(int su) {
-    const long value = 1 + std::lround(Runtime::current().cosmetic().unit() * (GameCardVO::CARD_VAL_KING - 1));
+    const long value =
+        1 + std::lround(Runtime::current().cosmetic().unit() * (GameCardVO::CARD_VAL_KING - 1));
     return {std::to_string(value), su};
 }
 

@@ -29,7 +29,9 @@ public:
     void onMoneyAddetHandler() override;
     void updateGameObject() override;
 
-    ExtendedMatrix getExtendedMatrix(bool pre = false) const override { return m_feeder.getExtendedMatrix(pre); }
+    ExtendedMatrix getExtendedMatrix(bool pre = false) const override {
+        return m_feeder.getExtendedMatrix(pre);
+    }
     void nextReelInit() override;
     int getSymbolRemain(int reelId) const override { return m_feeder.getSymbolRemain(reelId); }
     int getNextSymbol(int reelId) override;

@@ -36,7 +36,8 @@ Game::Game() {
     WinLineController::getInstance();
     CollectUtil::create(mainGameControllers);
 
-    math.setMoney(FlashVarsData::isDesktop() ? kDesktopMoney : SaveController::getInstance()->getMoneyFromSave());
+    math.setMoney(FlashVarsData::isDesktop() ? kDesktopMoney
+                                             : SaveController::getInstance()->getMoneyFromSave());
     math.updateGameObject();
 
     const auto debug = FlashVarsData::dataObject.find("debug");

@@ -68,7 +68,8 @@ void GameMobile::onAddetToStage() {
 }
 
 Ptr<Image> GameMobile::addBackground(std::string_view picture) {
-    auto image = backgrounds_->addAt<Image>({FlashVarsData::stagewidth / 2, 0}, Assets::getAtlasBGH().getTexture(picture));
+    auto image = backgrounds_->addAt<Image>({FlashVarsData::stagewidth / 2, 0},
+                                            Assets::getAtlasBGH().getTexture(picture));
     image->name = picture;
     image->pivotX = image->texture.width / 2;
     image->setScale(FlashVarsData::scaleYState);

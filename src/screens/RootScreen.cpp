@@ -10,7 +10,8 @@ constexpr double kPanelWidth = 1920;
 }
 
 RootScreen::RootScreen()
-    : fullWidth(std::max(static_cast<int>(kPanelWidth * FlashVarsData::scaleYState), FlashVarsData::stagewidth)) {}
+    : fullWidth(
+          std::max(static_cast<int>(kPanelWidth * FlashVarsData::scaleYState), FlashVarsData::stagewidth)) {}
 
 void RootScreen::loadScreen(int type) {
     currentType = type;

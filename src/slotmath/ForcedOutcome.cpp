@@ -88,8 +88,8 @@ void ForcedOutcome::land(Spin& spin, const StartData& data, const LineEvaluator&
         const PerReel<int>& rows = data.paylines[random.below(bet.lines)];
         const int wildReel = random.below(2) == 0 ? kManReel : kGirlReel;
         for (int reel = 0; reel < kReels; ++reel) {
-            const bool wild = love_ ? reel == kManReel || reel == kGirlReel
-                                    : lines_ == Lines::WithWild && reel == wildReel;
+            const bool wild =
+                love_ ? reel == kManReel || reel == kGirlReel : lines_ == Lines::WithWild && reel == wildReel;
             const auto fits = [&](const Column& column) {
                 return showsWild(column) == wild &&
                        (rowsShowing(column, kVolcano) != 0) == contains(volcanoReels, reel) &&

@@ -8,7 +8,8 @@
 namespace gw::slotmath {
 
 /// One of the stops whose column passes `test`, each as likely; any stop when none does.
-template <class Test> int drawStopWhere(const Strip& strip, Random& random, Test test) {
+template <class Test>
+int drawStopWhere(const Strip& strip, Random& random, Test test) {
     int chosen = 0;
     int passed = 0;
     for (int stop = 0; stop < strip.size(); ++stop)
@@ -23,7 +24,8 @@ public:
     static std::optional<ForcedOutcome> fromPrizeId(int id);
 
     /// Stops the reels on the outcome and evaluates the window.
-    void land(Spin& spin, const StartData& data, const LineEvaluator& evaluator, Bet bet, Random& random) const;
+    void land(Spin& spin, const StartData& data, const LineEvaluator& evaluator, Bet bet,
+              Random& random) const;
     void deal(LoveBonus& love, const StartData& data, Credits totalBet, Random& random) const;
     bool fillsWindow() const { return fillsWindow_; }
 

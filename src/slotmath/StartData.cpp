@@ -15,9 +15,9 @@ constexpr int kLargestNumber = 1'000'000;
 constexpr std::size_t kMostTableEntries = 1000;
 
 constexpr std::pair<std::string_view, int> kSymbolNames[]{
-    {"J", kJack},      {"Q", kQueen},     {"K", kKing},          {"A", kAce},     {"skull", kSkull},
-    {"stone", kStone}, {"plant", kPlant}, {"mammoth", kMammoth}, {"dino", kDino}, {"VOLCANO", kVolcano},
-    {"MAN", kManTop},  {"GIRL", kGirlTop}};
+    {"J", kJack},      {"Q", kQueen},         {"K", kKing},      {"A", kAce},
+    {"skull", kSkull}, {"stone", kStone},     {"plant", kPlant}, {"mammoth", kMammoth},
+    {"dino", kDino},   {"VOLCANO", kVolcano}, {"MAN", kManTop},  {"GIRL", kGirlTop}};
 
 /// Thrown and caught within this file.
 struct Malformed {};

@@ -10,7 +10,8 @@ namespace {
 constexpr int kFewestFreeSpins = 3;
 constexpr int kMostFreeSpins = 12;
 
-template <class Range, class Test> bool all(const Range& range, Test test) {
+template <class Range, class Test>
+bool all(const Range& range, Test test) {
     return std::all_of(range.begin(), range.end(), test);
 }
 

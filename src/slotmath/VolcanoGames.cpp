@@ -47,8 +47,11 @@ void VolcanoGames::spinReel(Spin& spin, int reel, bool lastSpin) {
     RowSet& held = held_[reel];
     // A wild needs its whole reel, and on the closing spin the volcanoes take its part.
     const Strip& strip = (held == 0 && !lastSpin ? data_.bonusWildStrips : data_.bonusStrips)[reel];
-    const auto addsVolcano = [&](const Column& column) { return (rowsShowing(column, kVolcano) & ~held) != 0; };
-    spin.stopAt(reel, strip, forced_ ? drawStopWhere(strip, random_, addsVolcano) : random_.below(strip.size()));
+    const auto addsVolcano = [&](const Column& column) {
+        return (rowsShowing(column, kVolcano) & ~held) != 0;
+    };
+    spin.stopAt(reel, strip,
+                forced_ ? drawStopWhere(strip, random_, addsVolcano) : random_.below(strip.size()));
 
     Column& column = spin.landed[reel];
     held |= rowsShowing(column, kVolcano);

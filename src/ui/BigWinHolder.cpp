@@ -23,8 +23,10 @@ struct Layout {
     std::array<Seconds, 3> transformTime;
     Point showFrom, showBackTo;
 };
-constexpr Layout kLarge{{94, 632}, {265, 691}, 150, 42, 40, Align::Right, "", {0.67s, 0.67s, 1s}, {200, 700}, {220, 700}};
-constexpr Layout kMobile{{375, 635}, {515, 706}, 250, 60, 60, Align::Center, "m_", {0.5s, 0.5s, 0.5s}, {520, 700}, {520, 700}};
+constexpr Layout kLarge{{94, 632}, {265, 691},         150,        42,        40, Align::Right,
+                        "",        {0.67s, 0.67s, 1s}, {200, 700}, {220, 700}};
+constexpr Layout kMobile{{375, 635}, {515, 706},         250,        60,        60, Align::Center,
+                         "m_",       {0.5s, 0.5s, 0.5s}, {520, 700}, {520, 700}};
 
 const Layout& layout() {
     return FlashVarsData::isMobileUI() ? kMobile : kLarge;
@@ -77,9 +79,10 @@ void BigWinHolder::onAddetToStage() {
     show_ = add<BigWinShow>();
     indicatorFon = add();
     winIndicator = indicatorFon->addAt<Image>(at.plateAt, plainPlate());
-    winTFui = addAt<UITextField>(at.numberAt, at.numberWidth, at.numberHeight, "", Fonts::kIndicator, at.fontSize, kWhite, at.align);
-    winTFuiShadow = addAt<UITextFieldShadow>(at.numberAt, at.numberWidth, at.numberHeight, "", Fonts::kIndicator,
-                                             at.fontSize, kGhostColor, at.align);
+    winTFui = addAt<UITextField>(at.numberAt, at.numberWidth, at.numberHeight, "", Fonts::kIndicator,
+                                 at.fontSize, kWhite, at.align);
+    winTFuiShadow = addAt<UITextFieldShadow>(at.numberAt, at.numberWidth, at.numberHeight, "",
+                                             Fonts::kIndicator, at.fontSize, kGhostColor, at.align);
     UIController::getInstance().winTF = winTFui;
 }
 
@@ -109,17 +112,20 @@ void BigWinHolder::showLevelPlate(int plateLevel) {
     const auto setPlate = [this, plateLevel](const char* clip, Play mode) {
         const std::string prefix = layout().clipPrefix + std::to_string(plateLevel) + clip;
         discard(winIndicatorMC);
-        winIndicatorMC = indicatorFon->addAt<Clip>(layout().plateAt, AssetsBase::getAtlasBigWin().getTextures(prefix), mode);
+        winIndicatorMC = indicatorFon->addAt<Clip>(layout().plateAt,
+                                                   AssetsBase::getAtlasBigWin().getTextures(prefix), mode);
     };
     winIndicator->visible = false;
     setPlate("winplate_transform_", Play::Once);
-    loopDC = after(layout().transformTime[plateLevel - 1], [setPlate] { setPlate("winplate_loop_", Play::Loop); });
+    loopDC =
+        after(layout().transformTime[plateLevel - 1], [setPlate] { setPlate("winplate_loop_", Play::Loop); });
 }
 
 void BigWinHolder::growNumber(int plateLevel) {
     NumberPose pose = (FlashVarsData::isMobileUI() ? kMobilePoses : kLargePoses)[plateLevel - 1];
     if (plateLevel == 3 && !FlashVarsData::isMobileUI()) {
-        const Credits threshold = MainGameObject::bigWinLevels[2] * Model::getInstance().mainGameObject.selectedBet;
+        const Credits threshold =
+            MainGameObject::bigWinLevels[2] * Model::getInstance().mainGameObject.selectedBet;
         pose.at.x = textWin3levelOffset.at(std::to_string(threshold).size());
     }
     winTFuiShadow->cancelTweens();
@@ -231,10 +237,12 @@ void BigWinHolder::reinitBigWin() {
     discard(winIndicatorMC);
     sendHome(*winTFui);
     if (FlashVarsData::isMobileUI()) {
-        revertWinPanel = indicatorFon->addAt<Image>(kMobile.plateAt + Point{0, kMobileRevertRise}, plainPlate());
+        revertWinPanel =
+            indicatorFon->addAt<Image>(kMobile.plateAt + Point{0, kMobileRevertRise}, plainPlate());
         revertWinPanel->tween(kRevert, Ease::OutElastic).moveTo(kMobile.plateAt);
     } else {
-        revertWinPanel = indicatorFon->addAt<Clip>(kLargeRevertAt, AssetsBase::getAtlasBigWin().getTextures("winplate_revert_"), Play::Once);
+        revertWinPanel = indicatorFon->addAt<Clip>(
+            kLargeRevertAt, AssetsBase::getAtlasBigWin().getTextures("winplate_revert_"), Play::Once);
     }
     wayBack_.after(kRevert, [this] { showMainWinImg(); });
 }

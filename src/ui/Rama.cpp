@@ -10,11 +10,11 @@ namespace {
 
 constexpr Point kDelimitersAt{33, 53};
 
-struct Piece {
+struct Stones {
     const char* picture;
     Point at;
 };
-constexpr std::array<Piece, 4> kPieces{
+constexpr std::array<Stones, 4> kPieces{
     {{"rama_left", {10, 124}}, {"rama_right", {984, 124}}, {"rama_top", {0, 0}}, {"rama_bottom", {0, 623}}}};
 
 constexpr Point kLeftBushAt{-105, 310};
@@ -36,7 +36,7 @@ Rama::Rama() {
     volcanoSprite = add();
 
     const auto stones = add();
-    for (const Piece& piece : kPieces)
+    for (const Stones& piece : kPieces)
         stones->addAt<Image>(piece.at, atlas.getTexture(piece.picture));
     stones->flatten();
 

@@ -78,8 +78,10 @@ void UIButtonBar::onAddetToStage() {
     wireMainButtons(kRoundsBox);
 
     ui.messagesTF = addAt<Messages>(kMessagesAt);
-    ui.creditTF = addAt<UITextField>(kCreditAt, 150, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize, kWhite, Align::Right);
-    ui.betTF = addAt<UITextField>(kBetAt, 80, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize, kWhite, Align::Right);
+    ui.creditTF = addAt<UITextField>(kCreditAt, 150, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize,
+                                     kWhite, Align::Right);
+    ui.betTF = addAt<UITextField>(kBetAt, 80, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize, kWhite,
+                                  Align::Right);
     ui.cashTF = addMoneyMeter(kCashAt, 100);
     ui.betTF2 = addMoneyMeter(kBetMoneyAt, 80);
     ui.winTF2 = addMoneyMeter(kWinMoneyAt, 80);
@@ -116,7 +118,8 @@ Ptr<ITextFieldBase> UIButtonBar::addSpinner(std::string spinnerName, Point at, s
 }
 
 Ptr<UITextField> UIButtonBar::addMoneyMeter(Point centre, int boxWidth) {
-    auto meter = addAt<UITextField>(centre, boxWidth, kMoneyMeterSize, "", Fonts::kVerdana, kMoneyMeterSize, kWhite, Align::Left);
+    auto meter = addAt<UITextField>(centre, boxWidth, kMoneyMeterSize, "", Fonts::kVerdana, kMoneyMeterSize,
+                                    kWhite, Align::Left);
     meter->isCurrencyField = true;
     return meter;
 }

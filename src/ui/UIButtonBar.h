@@ -18,8 +18,8 @@ private:
     /// The pictures "<stem>_n" and, under the pointer, "<stem>_h".
     Ptr<UIButton> addButton(const std::string& stem, Point at);
     Ptr<UIButton> addButton(const std::string& normal, const std::string& hover, Point at);
-    Ptr<ITextFieldBase> addSpinner(std::string spinnerName, Point at, std::string minimum, std::string maximum,
-                                   Handler minus, Handler plus);
+    Ptr<ITextFieldBase> addSpinner(std::string spinnerName, Point at, std::string minimum,
+                                   std::string maximum, Handler minus, Handler plus);
     Ptr<UITextField> addMoneyMeter(Point centre, int boxWidth);
     void addDesktopControls();
     void addHomeButton();

@@ -105,8 +105,8 @@ void WinLineController::startCountUp(Credits prize) {
         fastEnd = normalEnd = [] { VulcanController::getInstance().finalCollectEnd(); };
 
     CollectUtil::getInstance()->collectMoneyBigWin(
-        prize, [&controller](Credits win) { controller.collectFunctionUpdateBigWin(win); }, fastEnd, normalEnd, true,
-        gameMode == Model::NORMAL_MODE);
+        prize, [&controller](Credits win) { controller.collectFunctionUpdateBigWin(win); }, fastEnd,
+        normalEnd, true, gameMode == Model::NORMAL_MODE);
 }
 
 void WinLineController::update(double dt) {
@@ -181,8 +181,8 @@ void WinLineController::drawWildsAndAnimate() {
     Model& model = Model::getInstance();
     Node& layer = *UIController::getInstance().winlinesHolder;
     for (const int reel : model.currentWilds)
-        model.currentWildsObjDrawed.push_back(
-            layer.addAt<Wild3x>(Model::cellOrigin(reel, 0), reel != kManReel, reel == model.currentWilds.front()));
+        model.currentWildsObjDrawed.push_back(layer.addAt<Wild3x>(
+            Model::cellOrigin(reel, 0), reel != kManReel, reel == model.currentWilds.front()));
     model.wildDrawed = true;
 }
 

@@ -6,7 +6,8 @@ namespace gw::amf3 {
 namespace {
 
 /// Of two members with one name, the later counts.
-template <class Members> auto findLast(Members& members, std::string_view name) {
+template <class Members>
+auto findLast(Members& members, std::string_view name) {
     return std::find_if(members.rbegin(), members.rend(), [&](const Member& m) { return *m.name == name; });
 }
 

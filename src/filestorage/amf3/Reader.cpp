@@ -62,7 +62,8 @@ private:
         return bits << 8 | byte();
     }
 
-    template <class Table> static const auto& lookUp(const Table& table, std::uint32_t index) {
+    template <class Table>
+    static const auto& lookUp(const Table& table, std::uint32_t index) {
         require(index < table.size());
         return table[index];
     }

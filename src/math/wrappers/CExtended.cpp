@@ -4,9 +4,12 @@
 
 namespace gw {
 
-Credits CExtended::getLastPrize() const { return machine_.lastPrize(); }
+Credits CExtended::getLastPrize() const {
+    return machine_.lastPrize();
+}
 
-void CExtended::requestDemoDirect(int id_demo) { machine_.force(id_demo); }
-
+void CExtended::requestDemoDirect(int id_demo) {
+    machine_.force(id_demo);
+}
 
 } // namespace gw

@@ -8,11 +8,16 @@ CGameMath::CGameMath(std::uint64_t seed) : machine_(std::make_unique<slotmath::M
 
 CGameMath::~CGameMath() = default;
 
-std::string_view CGameMath::embedded_text() { return slotmath::builtInStartData(); }
+std::string_view CGameMath::embedded_text() {
+    return slotmath::builtInStartData();
+}
 
-bool CGameMath::init_from_dump(std::string_view str) { return machine_->load(str); }
+bool CGameMath::init_from_dump(std::string_view str) {
+    return machine_->load(str);
+}
 
-bool CGameMath::isValid() const { return machine_->isLoaded(); }
-
+bool CGameMath::isValid() const {
+    return machine_->isLoaded();
+}
 
 } // namespace gw

@@ -5,11 +5,23 @@
 
 namespace gw {
 
-bool CReels::start() { return machine_.start(); }
+bool CReels::start() {
+    return machine_.start();
+}
 
-std::vector<SWinLine> CReels::getLines() const { std::vector<SWinLine> lines; for (const slotmath::WinLine& win : machine_.spin().lines()) lines.push_back({.line_no = win.line, .amount = win.length, .symbol = win.symbol, .with_wild = reelList(win.substitutes), .pay = win.pay}); return lines; }
+std::vector<SWinLine> CReels::getLines() const {
+    std::vector<SWinLine> lines;
+    for (const slotmath::WinLine& win : machine_.spin().lines())
+        lines.push_back({.line_no = win.line,
+                         .amount = win.length,
+                         .symbol = win.symbol,
+                         .with_wild = reelList(win.substitutes),
+                         .pay = win.pay});
+    return lines;
+}
 
-void CReels::registerWin() { machine_.registerLoveWin(); }
-
+void CReels::registerWin() {
+    machine_.registerLoveWin();
+}
 
 } // namespace gw

@@ -4,11 +4,16 @@
 
 namespace gw {
 
-bool CRevolver::isActive() const { return machine_.spin().hasNudge(); }
+bool CRevolver::isActive() const {
+    return machine_.spin().hasNudge();
+}
 
-void CRevolver::setReelsStop() { machine_.feeder().armNudge(); }
+void CRevolver::setReelsStop() {
+    machine_.feeder().armNudge();
+}
 
-std::array<int, 5> CRevolver::getSymbolsCount() const { return machine_.spin().nudges; }
-
+std::array<int, 5> CRevolver::getSymbolsCount() const {
+    return machine_.spin().nudges;
+}
 
 } // namespace gw

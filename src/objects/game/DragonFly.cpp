@@ -15,7 +15,8 @@ constexpr Seconds kFlight = 2s;
 
 Point offStagePoint() {
     const Point point = GamePortingHalper::getRandomPoint();
-    return {std::trunc(point.x / FlashVarsData::scaleYState), std::trunc(point.y / FlashVarsData::scaleYState)};
+    return {std::trunc(point.x / FlashVarsData::scaleYState),
+            std::trunc(point.y / FlashVarsData::scaleYState)};
 }
 
 } // namespace
@@ -24,9 +25,9 @@ DragonFly::DragonFly() {
     touchable = false;
     const Atlas& atlas = Assets::getAtlasBGH();
     // Centred, so that it turns on the spot and no wing reaches into the screen while it rests.
-    dragonFly = centered(addAt<MultiClip>(offStagePoint(),
-                                          std::vector{make<Clip>(atlas.getTextures("dragonfly_simple_fly_")),
-                                                      make<Clip>(atlas.getTextures("dragonfly_transform_"))}));
+    dragonFly = centered(addAt<MultiClip>(
+        offStagePoint(), std::vector{make<Clip>(atlas.getTextures("dragonfly_simple_fly_")),
+                                     make<Clip>(atlas.getTextures("dragonfly_transform_"))}));
 }
 
 void DragonFly::launchDragonfly() {

@@ -23,8 +23,10 @@ struct UFrame {
     double turn;
     bool tinted;
 };
-constexpr std::array<UFrame, 4> kUFrames{
-    {{{-35, 349}, 0, true}, {{227, 229}, 180_deg, true}, {{-32, 352}, 0, false}, {{224, 226}, 180_deg, false}}};
+constexpr std::array<UFrame, 4> kUFrames{{{{-35, 349}, 0, true},
+                                          {{227, 229}, 180_deg, true},
+                                          {{-32, 352}, 0, false},
+                                          {{224, 226}, 180_deg, false}}};
 constexpr Point kTintedScale{1.03, 1.02};
 constexpr double kPlainAlpha = 0.9;
 
@@ -33,7 +35,8 @@ constexpr double kPlainAlpha = 0.9;
 void Wild3x::onAddetToStage() {
     const Atlas& atlas = Assets::getAtlasWild();
     wildMC = add<Clip>(atlas.getTextures(isGirl ? "wild_girl_" : "wild_man_"), Play::Once);
-    wildMC->atFrame(kSkinFrame, *this, [this, &atlas] { addAt<Clip>(kSkinAt, atlas.getTextures("skin_"), Play::Once); });
+    wildMC->atFrame(kSkinFrame, *this,
+                    [this, &atlas] { addAt<Clip>(kSkinAt, atlas.getTextures("skin_"), Play::Once); });
     wildMC->atFrame(kTitleFrame, *this, [this, &atlas] {
         if (mainObject)
             playGameSound("wild_2");

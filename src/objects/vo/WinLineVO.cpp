@@ -13,7 +13,8 @@ void WinLineVO::onAddetToStage() {
     if (!symbol)
         return;
 
-    const Atlas& atlas = symbol->atlas == SymbolDataVO::kLowAtlas ? Assets::getAtlasLow() : Assets::getAtlasHigh();
+    const Atlas& atlas =
+        symbol->atlas == SymbolDataVO::kLowAtlas ? Assets::getAtlasLow() : Assets::getAtlasHigh();
     const Frames frames = atlas.getTextures(symbol->pngname + "_");
     const LineVO& line = LinesConfigurator::line(lineNumber());
     for (int reel = 0; reel < symbolsCount(); ++reel)

@@ -9,7 +9,8 @@ namespace gw {
 struct WinMessageVO {
     WinMessageVO() = default;
     explicit WinMessageVO(const WinLineBaseVO& wl)
-        : messageText(" " + std::to_string(wl.pay)), color(LinesConfigurator::line(wl.lineNumber()).lineColor()),
+        : messageText(" " + std::to_string(wl.pay)),
+          color(LinesConfigurator::line(wl.lineNumber()).lineColor()),
           iconsArray(wl.symbolsCount(), wl.symbolId()) {}
 
     std::string messageText = "empty";

@@ -23,7 +23,8 @@ void ScreensHolder::start() {
     theme_.emplace("kit", Fonts::kIndicator, Fonts::kClarendon, scale);
 
     menuLayer = add();
-    navigator = menuLayer->addAt<BottomNavigator>({0, FlashVarsData::stageheight - BottomNavigator::mHeight * scale});
+    navigator =
+        menuLayer->addAt<BottomNavigator>({0, FlashVarsData::stageheight - BottomNavigator::mHeight * scale});
     navigator->setScale(scale);
 
     mainLayer = add();

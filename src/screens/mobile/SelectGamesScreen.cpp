@@ -18,7 +18,8 @@ void SelectGamesScreen::onAddetToStage() {
     const auto picture = gameStartCont->addAt(FlashVarsData::screen().center());
     picture->setScale(static_cast<double>(FlashVarsData::stageheight) / FlashVarsData::scaleWideHeight);
     centered(picture->add<Image>(Assets::getAtlasLoad().getTexture("grottowhelm_launch_icon")));
-    testButton = centered(picture->addAt<UIButton>({0, kPlayDrop}, shellPicture("play_stand"), shellPicture("play_hover")));
+    testButton = centered(
+        picture->addAt<UIButton>({0, kPlayDrop}, shellPicture("play_stand"), shellPicture("play_hover")));
     testButton->name = "play";
     playWatch_ = testButton->triggered.connect(*this, [this] { onGameLoading(); });
 }

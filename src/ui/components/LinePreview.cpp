@@ -17,7 +17,8 @@ LinePreview::LinePreview(const LineVO& line, int reels, int rows) {
 
     const auto grid = addAt({0, kNumberSize});
     const int cell = imgWidth / reels;
-    grid->add<Shape>()->outline({-kOutline, -kOutline, imgWidth + 2 * kOutline, cell * rows + 2 * kOutline}, kOutline, kWhite);
+    grid->add<Shape>()->outline({-kOutline, -kOutline, imgWidth + 2 * kOutline, cell * rows + 2 * kOutline},
+                                kOutline, kWhite);
     for (int reel = 0; reel < reels; ++reel)
         grid->addAt<Quad>({reel * cell, line.geometry.at(reel) * cell}, cell, cell, line.lineColor());
 }

@@ -27,7 +27,8 @@ constexpr double kPayWidth = 140;
 
 Messages::Messages() : newText(Assets::INS_COIN) {
     touchable = false;
-    messageTxt = addAt<TextField>({txtFldXInit, 0}, ctrlsWidth, ctrlsHeight, newText, Fonts::getMessageFont().fontName, kFontSize);
+    messageTxt = addAt<TextField>({txtFldXInit, 0}, ctrlsWidth, ctrlsHeight, newText,
+                                  Fonts::getMessageFont().fontName, kFontSize);
     leftSpriteCtr = addAt({kStripFirstX, 0});
 }
 
@@ -85,11 +86,13 @@ void Messages::drawSpriteContent() {
     const Texture dash = AssetsBase::getAtlasUIButton().getTexture("dash");
     for (int i = 0; i < MainGameObject::reelCount; ++i) {
         const bool wins = i < std::ssize(newObject->iconsArray);
-        const auto place = leftSpriteCtr->addAt<Image>(kFirstIconAt + Point{kIconStep * i, 0}, wins ? icon : dash);
+        const auto place =
+            leftSpriteCtr->addAt<Image>(kFirstIconAt + Point{kIconStep * i, 0}, wins ? icon : dash);
         place->tint = wins ? kWhite : newObject->color;
     }
     leftSpriteCtr->addAt<TextField>(kPayAt, kPayWidth, ctrlsHeight, newObject->messageText,
-                                    Fonts::getMessageFont().fontName, kFontSize, newObject->color, Align::Left);
+                                    Fonts::getMessageFont().fontName, kFontSize, newObject->color,
+                                    Align::Left);
 }
 
 } // namespace gw

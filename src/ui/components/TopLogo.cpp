@@ -61,8 +61,8 @@ void TopLogo::changeLogo(int cState) {
 
 void TopLogo::addCounters() {
     const auto counter = [this](Point at, int value) {
-        return addAt<TextField>(at, kCounterWidth, kCounterSize, std::to_string(value), Fonts::kGold, kCounterSize,
-                                Fonts::kGoldColor);
+        return addAt<TextField>(at, kCounterWidth, kCounterSize, std::to_string(value), Fonts::kGold,
+                                kCounterSize, Fonts::kGoldColor);
     };
     // The counters come up before the first free spin has been counted.
     const VulkanGameVO& games = Model::getInstance().activeVulkanGame;

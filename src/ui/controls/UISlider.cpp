@@ -18,8 +18,9 @@ UISlider::UISlider() {
     slider = addAt<Slider>(kSliderAt, atlas.getTexture("sound_controller"), kSliderLength, 0, kFullVolume);
     slider->name = "volume";
     updateValue(SoundController::currentVolume * kFullVolume);
-    slider->changed.connect(
-        *this, [](int value) { SoundController::getInstance().setVolume(static_cast<double>(value) / kFullVolume); });
+    slider->changed.connect(*this, [](int value) {
+        SoundController::getInstance().setVolume(static_cast<double>(value) / kFullVolume);
+    });
 }
 
 void UISlider::updateValue(double val) {

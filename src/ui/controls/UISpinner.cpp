@@ -20,8 +20,8 @@ void UISpinner::onAddetToStage() {
     plusBtn->x = std::trunc(mWidth - plusBtn->width());
     minusBtn = addButton("minus", minusFunction);
 
-    labelTxt = addAt<TextField>({kLabelX, std::trunc(mHeight / 2)}, mWidth - kLabelMargins, kLabelHeight, value,
-                                Fonts::kIndicator, kFontSize);
+    labelTxt = addAt<TextField>({kLabelX, std::trunc(mHeight / 2)}, mWidth - kLabelMargins, kLabelHeight,
+                                value, Fonts::kIndicator, kFontSize);
     labelTxt->pivotY = kLabelPivotY;
     labelTxt->touchable = false;
     setEnabled(mEnabled);

@@ -35,7 +35,8 @@ void ScreenChanger::changeScreen(int levelID, int animation) {
         if (leaving)
             leaving->tween(animTime).alpha(0);
     } else {
-        const double from = animation == ANIM_TO_LEFT ? FlashVarsData::stagewidth : -FlashVarsData::stagewidth;
+        const double from =
+            animation == ANIM_TO_LEFT ? FlashVarsData::stagewidth : -FlashVarsData::stagewidth;
         coming->alpha = 1;
         coming->x = from;
         arrival.x(0);

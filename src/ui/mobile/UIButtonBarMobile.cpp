@@ -131,7 +131,8 @@ Ptr<UIButton> UIButtonBarMobile::addButton(const std::string& stem) {
 
 Ptr<UIButton> UIButtonBarMobile::addShareButton() {
     const Atlas& atlas = AssetsBase::chosenMobileButtons();
-    auto button = btnsCont->add<UIButton>(atlas.getTexture("share_result_unactive"), atlas.getTexture("share_result_touch"));
+    auto button = btnsCont->add<UIButton>(atlas.getTexture("share_result_unactive"),
+                                          atlas.getTexture("share_result_touch"));
     button->name = "share";
 
     Frames icon = atlas.getTextures("sh_anim_");
