@@ -1,6 +1,5 @@
 #include "platform/audio/MixerAudio.h"
 
-#include "platform/runtime/EmbeddedFiles.h"
 #include "platform/runtime/SdlSubsystem.h"
 
 #include <SDL_mixer.h>
@@ -26,8 +25,8 @@ void fill(int /*channel*/, void* samples, int bytes, void* stream) {
 
 } // namespace
 
-MixerAudio::MixerAudio()
-    : subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no audio device")),
+MixerAudio::MixerAudio(Files files)
+    : files_(std::move(files)), subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no audio device")),
       silence_(nullptr, Mix_FreeChunk) {
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0)
         throw sdlError("no audio device");
@@ -45,7 +44,7 @@ MixerAudio::~MixerAudio() {
 AudioDevice::Voice MixerAudio::play(const Sound& sound, double volume, bool looping) {
     const int index = freeChannel();
     Channel& channel = channels_[index];
-    channel = {++latest_, std::make_unique<OggStream>(embeddedFile(sound.path), kRate, looping)};
+    channel = {++latest_, std::make_unique<OggStream>(files_(sound.path), kRate, looping)};
     Mix_Volume(index, mixerVolume(volume));
     Mix_PlayChannel(index, silence_.get(), kEndlessly);
     if (paused_)

@@ -4,6 +4,7 @@
 #include "platform/audio/OggStream.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 struct Mix_Chunk;
@@ -16,8 +17,11 @@ class SdlSubsystem;
 /// so each channel here plays endless silence, with an effect that fills it from an OggStream.
 class MixerAudio : public AudioDevice {
 public:
+    /// Gives the bytes of a sound's file, which must outlive the device.
+    using Files = std::function<std::span<const unsigned char>(std::string_view path)>;
+
     /// Throws std::runtime_error if there is no audio device.
-    MixerAudio();
+    explicit MixerAudio(Files files);
     ~MixerAudio() override;
 
     Voice play(const Sound& sound, double volume, bool looping) override;
@@ -40,6 +44,7 @@ private:
     int freeChannel();
     void halt(int channel);
 
+    Files files_;
     std::unique_ptr<SdlSubsystem> subsystem_;
     std::array<std::int16_t, kBufferFrames * 2> zeros_{};
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> silence_;

@@ -29,7 +29,7 @@ std::string userDataFolder(const char* title) {
 
 std::unique_ptr<AudioDevice> openAudio() {
     try {
-        return std::make_unique<MixerAudio>();
+        return std::make_unique<MixerAudio>(embeddedFile);
     } catch (const std::runtime_error& error) {
         trace(std::string("playing in silence: ") + error.what());
         return std::make_unique<SilentAudio>();

@@ -10,6 +10,15 @@
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// SDL leaves the desktop's message bus open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace gw {

@@ -1,38 +1,11 @@
 #include "platform/audio/OggStream.h"
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <numbers>
-#include <sndfile.h>
-#include <unistd.h>
+#include "audio/Tone.h"
 
 namespace gw {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kToneFrames = kRate / 10;
-constexpr double kAmplitude = 16000;
-
-double toneAt(int frame, int rate) {
-    return kAmplitude * std::sin(2 * std::numbers::pi * 200 * frame / rate);
-}
-
-/// A tenth of a second in mono: whole waves, so that its loop is one endless tone.
-std::vector<unsigned char> toneFile(int rate) {
-    const std::string path = testing::TempDir() + "tone" + std::to_string(getpid()) + ".ogg";
-    SF_INFO info{.samplerate = rate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-    SNDFILE* out = sf_open(path.c_str(), SFM_WRITE, &info);
-    for (int frame = 0; frame < rate / 10; ++frame) {
-        const auto sample = static_cast<short>(toneAt(frame, rate));
-        sf_write_short(out, &sample, 1);
-    }
-    sf_close(out);
-    std::ifstream in(path, std::ios::binary);
-    std::filesystem::remove(path);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using namespace tone;
 
 /// The largest difference from the tone for the first frames, and from silence for the rest.
 double worstError(OggStream& stream, int toneFrames, int silentFrames) {
