@@ -14,9 +14,10 @@ const Atlas& Assets::getAtlasUI() {
 }
 
 void Assets::loadAssets(std::function<void(double)> progress) {
-    AssetQueue& queue = AtlasShelf::getInstance().queue;
-    queue.enqueue(kUIAtlas);
-    queue.load(std::move(progress));
+    // Whatever the game screen builds at once goes through the queue too, so that the bar tells the truth.
+    for (const char* name : {kUIAtlas, "main", "high", "low", "wild", "risk", "buttons", "bigwin"})
+        AtlasShelf::enqueue(name);
+    AtlasShelf::getInstance().queue.load(std::move(progress));
 }
 
 void Assets::initializeAtlases() {

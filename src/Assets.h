@@ -30,7 +30,7 @@ struct Assets {
     /// Only once loadAssets has completed.
     static const Atlas& getAtlasUI();
 
-    /// Loads the UI atlas over the coming frames; `progress` gets exactly 1 at the end.
+    /// Loads the game screen's atlases over the coming frames; `progress` gets exactly 1 at the end.
     static void loadAssets(std::function<void(double)> progress);
     /// Builds the atlases of a spin ahead of their use, so that no spin has to wait for one.
     static void initializeAtlases();

@@ -9,6 +9,8 @@ namespace gw {
 class AtlasShelf : public Singleton<AtlasShelf> {
 public:
     static const Atlas& get(std::string_view name) {
+        if (const Atlas* queued = getInstance().queue.atlas(name))
+            return *queued;
         auto& atlases = getInstance().atlases_;
         const auto found = atlases.find(name);
         return found != atlases.end() ? found->second
@@ -17,6 +19,12 @@ public:
 
     /// The next request builds it again. Pictures that still show keep its texture until they go.
     static void drop(const std::string& name) { getInstance().atlases_.erase(name); }
+
+    /// Has the queue build it, unless it is there already.
+    static void enqueue(const std::string& name) {
+        if (!getInstance().atlases_.contains(name))
+            getInstance().queue.enqueue(name);
+    }
 
     /// For what the loading view waits for.
     AssetQueue queue;
