@@ -5,6 +5,10 @@
 #include "achieve/AchievementsController.h"
 #include "collect/CollectUtil.h"
 #include "filestorage/SaveController.h"
+#include "help/layers/Features.h"
+#include "help/layers/LinesGeometry.h"
+#include "help/layers/PayTable.h"
+#include "help/layers/RulesGlobal.h"
 #include "math/MathController.h"
 #include "objects/game/Reels.h"
 #include "platform/display/Stage.h"
@@ -35,6 +39,7 @@ Game::Game() {
     mainGameControllers = {&model, &Controller::getInstance(), &math, &UIController::getInstance()};
     WinLineController::getInstance();
     CollectUtil::create(mainGameControllers);
+    model.gameAddons = {make<RulesGlobal>(), make<Features>(), make<LinesGeometry>(), make<PayTable>()};
 
     math.setMoney(FlashVarsData::isDesktop() ? kDesktopMoney
                                              : SaveController::getInstance()->getMoneyFromSave());

@@ -1,20 +1,72 @@
 #include "screens/RootScreen.h"
 
+#include "Controller.h"
+#include "platform/display/Quad.h"
+#include "screens/HelpScreen.h"
+#include "screens/OptionsScreen.h"
+#include "screens/prototype/GameFSBase.h"
+#include "ui/UIController.h"
 #include "utils/FlashVarsData.h"
+#include "utils/GamePortingHalper.h"
 
 #include <algorithm>
 
 namespace gw {
 namespace {
+
 constexpr double kPanelWidth = 1920;
-}
+constexpr double kBandAlpha = 0.9;
+/// The large layout's band and pages stand this much higher.
+constexpr double kLargeRaise = 22;
+constexpr Seconds kFade = 0.1s;
+
+} // namespace
 
 RootScreen::RootScreen()
     : fullWidth(
           std::max(static_cast<int>(kPanelWidth * FlashVarsData::scaleYState), FlashVarsData::stagewidth)) {}
 
+void RootScreen::onAddetToStage() {
+    const double scale = FlashVarsData::scaleYState;
+    const Point raised{0, FlashVarsData::isMobileUI() ? 0 : -kLargeRaise * scale};
+
+    PanelPage::addTiledBackground(*this);
+    centered(addAt<Quad>(FlashVarsData::screen().center() + raised, FlashVarsData::stagewidth,
+                         TabBarLayerBase::layerHeight * scale, kBlack, kBandAlpha));
+
+    contSprite = addAt(raised);
+    activePart = hs = addPage<HelpScreen>();
+    os = addPage<OptionsScreen>();
+
+    const auto toGameBtn = addChild(UIButton::fromShell("back"));
+    toGameBtn->name = "panel_back";
+    toGameBtn->setScale(scale);
+    toGameBtn->triggered.connect(*this, [] { UIController::getInstance().topLevelWrapper->goToGame(); });
+}
+
 void RootScreen::loadScreen(int type) {
     currentType = type;
+    activePart->touchable = false;
+    activePart->cancelTweens();
+    activePart->tween(kFade).alpha(0).then([this] { showNewScreen(); });
+}
+
+void RootScreen::showNewScreen() {
+    switch (currentType) {
+    case OPT_SCR:
+        activePart = os;
+        // Only a win that is waiting for the player; one that is still being played for is not ours to take.
+        if (Controller& controller = Controller::getInstance(); controller.isAtRest())
+            controller.takeWin(Take::AtOnce, false);
+        os->reinitActiveTab();
+        break;
+    case HELP_SCR:
+        activePart = hs;
+        break;
+    default:
+        break;
+    }
+    activePart->tween(kFade).alpha(1).then([this] { activePart->touchable = true; });
 }
 
 } // namespace gw

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "platform/display/Node.h"
+#include "screens/PanelPage.h"
 
 namespace gw {
+
+class HelpScreen;
+class OptionsScreen;
 
 /// The side panel, which slides in over the game with one of its four pages.
 class RootScreen : public Node {
@@ -17,9 +20,27 @@ public:
     /// Where the game host parks it: never less than a screen's width away.
     const int fullWidth;
 
+    /// Fades over to a page, which takes touches once it is fully there.
     void loadScreen(int type);
 
+protected:
+    void onAddetToStage() override;
+
 private:
+    /// Adds a page, transparent and untouchable.
+    template <typename Page, typename... Args>
+    Ptr<Page> addPage(Args&&... args) {
+        auto page = contSprite->add<Page>(std::forward<Args>(args)...);
+        page->alpha = 0;
+        page->touchable = false;
+        return page;
+    }
+    void showNewScreen();
+
+    Ptr<Node> contSprite;
+    Ptr<HelpScreen> hs;
+    Ptr<OptionsScreen> os;
+    Ptr<PanelPage> activePart;
     int currentType = HELP_SCR;
 };
 
