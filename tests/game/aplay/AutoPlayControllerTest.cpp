@@ -1,0 +1,79 @@
+#include "aplay/AutoPlayController.h"
+#include "BaseGame.h"
+
+namespace gw {
+namespace {
+
+class AutoPlayTest : public BaseGame {
+protected:
+    static AutoplayOptionsVO& options() { return AutoPlayController::getInstance().autoplayOptions; }
+
+    void start(std::string_view firstOutcome) {
+        AutoPlayController::getInstance().autoplayBtnEnabled(true);
+        ASSERT_TRUE(forceOutcome(app(), firstOutcome));
+        ASSERT_TRUE(app().tap("autoplay_start"));
+    }
+};
+
+TEST_F(AutoPlayTest, PlaysItsRoundsThenHandsTheGameBack) {
+    enter(largeLayout());
+    start("NO PRIZE");
+    EXPECT_EQ(ui().autoPlayButtonOn->text(), "9");
+    EXPECT_FALSE(app().canTap("spin") || app().canTap("betmax"));
+    ASSERT_TRUE(playToRest(app()));
+    EXPECT_EQ(app().sounds().count("spin_m"), 10);
+    EXPECT_FALSE(options().isActivate);
+    EXPECT_TRUE(app().canTap("spin") && app().canTap("betmax"));
+}
+
+TEST_F(AutoPlayTest, APauseLetsTheSpinEndAndWaits) {
+    enter(mobileLayout());
+    start("K X 5");
+    ASSERT_TRUE(app().tap("autoplay_pause"));
+    ASSERT_TRUE(app().runUntil([] {
+        EXPECT_FALSE(ui().stopButton->visible);
+        return atRest();
+    }));
+    EXPECT_EQ(options().autoplay_rounds, 9);
+    EXPECT_TRUE(app().canTap("autoplay_start") && app().canTap("takewin"));
+}
+
+TEST_F(AutoPlayTest, EachRuleStopsIt) {
+    struct Case {
+        const char* rule;
+        std::function<void(AutoplayOptionsVO&)> set;
+        const char* outcome;
+        int spins;
+    };
+    // Five kings pay 200 or more, which reaches the credit only when the next spin starts.
+    const std::vector<Case> cases{
+        {"any win", [](auto& o) { o.stop_if_any_win = true; }, "K X 5", 1},
+        {"win over", [](auto& o) { o.stop_if_single_win_more = 199; }, "K X 5", 1},
+        {"credit below", [](auto& o) { o.stop_if_credit_decreases = 1481; }, "K X 5", 1},
+        {"credit over", [](auto& o) { o.stop_if_credit_increases = 1500; }, "K X 5", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        enter(mobileLayout());
+        c.set(options());
+        start(c.outcome);
+        ASSERT_TRUE(playToRest(app()));
+        EXPECT_EQ(options().autoplay_rounds, 10 - c.spins);
+        EXPECT_TRUE(app().canTap("spin"));
+    }
+}
+
+TEST_F(AutoPlayTest, NeverSpinsWithoutCover) {
+    enterWithMoney(mobileLayout(), 39);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        start("NO PRIZE");
+        ASSERT_TRUE(playToRest(app()));
+        EXPECT_EQ(math().credit_GetMoney(), 19);
+        EXPECT_FALSE(options().isActivate || ui().spinButton->enabled());
+        EXPECT_TRUE(app().canTap("lines_up"));
+    }
+}
+
+} // namespace
+
+} // namespace gw

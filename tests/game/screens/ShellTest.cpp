@@ -1,0 +1,130 @@
+#include "BaseGame.h"
+#include "platform/widgets/Alert.h"
+#include "screens/GameMobile.h"
+#include "screens/RootScreen.h"
+#include "screens/mobile/SelectGamesScreen.h"
+#include "screens/prototype/ScreenHolderForMobileBase.h"
+#include "sounds/SoundController.h"
+#include "ui/controls/UISlider.h"
+#include "ui/mobile/LockGame.h"
+#include "utils/ProgressBar.h"
+
+namespace gw {
+namespace {
+
+using Shell = ScreenHolderForMobileBase;
+using ShellTest = BaseGame;
+
+TEST(LoadingView, FillsItsBarBeforeTheGameIsBuilt) {
+    Harness app;
+    ASSERT_TRUE(app.enterLauncher());
+    ASSERT_TRUE(app.tap("play"));
+    app.tap("play");
+    const auto bar = app.find<GameMobile>()->children().back()->children().at(1);
+    const auto& progress = dynamic_cast<ProgressBar&>(*bar);
+    app.step(3);
+    EXPECT_GT(progress.ratio(), 0);
+    EXPECT_LT(progress.ratio(), 1);
+    ASSERT_TRUE(app.runUntil([&] { return bar->released(); }));
+    EXPECT_EQ(progress.ratio(), 1);
+
+    app.run(2s);
+    EXPECT_EQ(app.findAll<GameMobile>().size(), 1U);
+    EXPECT_TRUE(app.canTap("spin"));
+}
+
+TEST_F(ShellTest, OfTwoOverlappingScreenChangesTheLaterWins) {
+    enter(mobileLayout());
+    const auto host = app().find<GameMobile>();
+    const auto launcher = app().find<SelectGamesScreen>();
+    for (const int gap : {0, 1, 11}) {
+        host->actScreenCh->changeScreen(ScreenBaseVO::ID_START_GAME, ScreenChanger::ANIM_TO_RIGHT);
+        app().step(gap);
+        host->actScreenCh->changeScreen(ScreenBaseVO::ID_GAME_MAIN, ScreenChanger::ANIM_TO_LEFT);
+        app().run(0.5s);
+        EXPECT_TRUE(host->touchable && host->alpha == 1 && host->x == 0);
+        EXPECT_TRUE(!launcher->touchable && launcher->alpha == 0);
+    }
+}
+
+TEST_F(ShellTest, ATouchAboveTheOpenMenuOnlyClosesIt) {
+    enter(mobileLayout());
+    const Point spin = *touchPointOf(*ui().spinButton);
+    ASSERT_TRUE(app().tap("allsettings"));
+    app().tap(spin);
+    app().run(0.3s);
+    EXPECT_FALSE(Shell::isMenuShowed);
+    EXPECT_EQ(Shell::mainLayer->y, 0);
+    EXPECT_TRUE(atRest());
+}
+
+TEST_F(ShellTest, APageChosenOverTheLauncherBringsTheGameHostIn) {
+    enter(largeLayout(Device::Android));
+    play("K X 5");
+    ASSERT_TRUE(chooseFromMenu(app(), "menu_info"));
+    EXPECT_EQ(math().credit_GetWin(), 0) << "going home takes the win";
+    EXPECT_EQ(visibleArea(*app().find<GameMobile>()).x, 0);
+    EXPECT_EQ(app().find<RootScreen>()->x, 0);
+
+    EXPECT_TRUE(app().isShown("arrow_swipe"));
+    app().run(1s);
+    EXPECT_FALSE(Shell::gameLock->isActive());
+}
+
+TEST_F(ShellTest, ASwipeHintDoesNotSwitchOffALaterSpinner) {
+    enter(mobileLayout());
+    Shell::gameLock->setActivity(true, LockGame::TYPE_H_SWIPE_RL);
+    app().run(0.6s);
+    Shell::gameLock->setActivity(true, LockGame::TYPE_LOADING);
+    app().run(2s);
+    EXPECT_TRUE(app().isShown("loader_round"));
+    EXPECT_FALSE(app().canTap("spin"));
+}
+
+TEST_F(ShellTest, OnAVeryWideScreenTheButtonsFollowTheEdgesAndThePanelStaysOff) {
+    enter({.device = Device::Android, .width = 3200, .height = 725});
+    EXPECT_GE(app().find<RootScreen>()->x, 3200);
+    EXPECT_EQ(ui().spinButton->toStage({ui().spinButton->width(), 0}).x, 3220);
+    EXPECT_EQ(ui().homeBtn->toStage({}).x, 0);
+    EXPECT_TRUE(app().canTap("spin"));
+    EXPECT_FALSE(app().find("demo"));
+}
+
+TEST_F(ShellTest, TheDesktopBarHasSoundFullScreenAndHelp) {
+    enter(largeLayout());
+    ASSERT_TRUE(app().hover(*ui().muteButton));
+    app().run(0.5s);
+    EXPECT_EQ(ui().volumeSlider->y, UISlider::kShownY);
+    const Rect slider = visibleArea(*app().find("volume"));
+    app().drag(slider.center(), slider.center() - Point{0, 200});
+    EXPECT_EQ(app().sounds().masterVolume(), 1);
+    ASSERT_TRUE(app().tap("sound"));
+    EXPECT_EQ(app().sounds().masterVolume(), 0);
+    ASSERT_TRUE(app().tap("sound_n_off"));
+    EXPECT_EQ(app().sounds().masterVolume(), 1);
+    app().hover({500, 300});
+    app().run(0.5s);
+    EXPECT_EQ(ui().volumeSlider->y, UISlider::kParkedY);
+
+    ASSERT_TRUE(app().tap("full_screen"));
+    EXPECT_TRUE(app().runtime().isFullScreen());
+
+    app().key(Key::F1);
+    app().run(0.3s);
+    EXPECT_EQ(app().find<RootScreen>()->x, 0) << "with no server, the game's own pages";
+}
+
+TEST_F(ShellTest, DesktopHelpOpensOnTheContentServer) {
+    HarnessOptions options = largeLayout();
+    options.contentServer = "http://games.example";
+    enter(options);
+    app().tap("  OK  ");
+    app().run(0.5s);
+    ASSERT_TRUE(app().tap("help"));
+    EXPECT_EQ(app().runtime().openedUrls,
+              (std::vector<std::string>{"http://games.example/grottowhelm-help-page-1"}));
+}
+
+} // namespace
+
+} // namespace gw
