@@ -17,12 +17,6 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
-/// Runs on the audio thread.
-void fill(int /*channel*/, void* samples, int bytes, void* stream) {
-    static_cast<OggStream*>(stream)->read(
-        {static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
-}
-
 } // namespace
 
 MixerAudio::MixerAudio(Files files)
@@ -47,9 +41,7 @@ AudioDevice::Voice MixerAudio::play(const Sound& sound, double volume, bool loop
     channel = {++latest_, std::make_unique<OggStream>(files_(sound.path), kRate, looping)};
     Mix_Volume(index, mixerVolume(volume));
     Mix_PlayChannel(index, silence_.get(), kEndlessly);
-    if (paused_)
-        Mix_Pause(index);
-    Mix_RegisterEffect(index, fill, nullptr, channel.stream.get());
+    Mix_RegisterEffect(index, fill, nullptr, this);
     return channel.voice;
 }
 
@@ -74,7 +66,13 @@ void MixerAudio::setMasterVolume(double volume) {
 
 void MixerAudio::setPaused(bool paused) {
     paused_ = paused;
-    (paused ? Mix_Pause : Mix_Resume)(kEveryChannel);
+}
+
+void MixerAudio::fill(int channel, void* samples, int bytes, void* self) {
+    // Left alone, the samples stay silent and the stream stays where it is.
+    if (const auto& audio = *static_cast<MixerAudio*>(self); !audio.paused_)
+        audio.channels_[channel].stream->read(
+            {static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
 }
 
 std::optional<int> MixerAudio::channelOf(Voice voice) const {

@@ -40,6 +40,8 @@ private:
         std::unique_ptr<OggStream> stream;
     };
 
+    /// Runs on the audio thread.
+    static void fill(int channel, void* samples, int bytes, void* self);
     std::optional<int> channelOf(Voice voice) const;
     int freeChannel();
     void halt(int channel);
@@ -50,7 +52,7 @@ private:
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> silence_;
     std::array<Channel, kChannels> channels_;
     Voice latest_ = 0;
-    bool paused_ = false;
+    std::atomic<bool> paused_ = false;
 };
 
 } // namespace gw
