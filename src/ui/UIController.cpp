@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "Controller.h"
+#include "achieve/AchievementCont.h"
 #include "aplay/AutoPlayController.h"
 #include "math/MathController.h"
 #include "objects/game/Reels.h"
@@ -81,6 +82,8 @@ void UIController::drawUI(Node& mainGameScreen) {
     if (mobile)
         activeButtonBar = screen.addAt<UIButtonBarMobile>(kMobileBarAt);
     globalBigWin = screen.addAt<BigWinHolder>(kWinMeterAt);
+    if (mobile)
+        achievementCont = screen.addAt<AchievementCont>(origin);
 
     if (Model::getInstance().debugMode) {
         const auto button = screen.addAt<Button>(kDemoButtonAt, Assets::getTexture("demobtn"));

@@ -1,6 +1,7 @@
 #include "screens/mobile/ScreensHolder.h"
 
 #include "Fonts.h"
+#include "achieve/AchievementsController.h"
 #include "filestorage/SaveController.h"
 #include "screens/mobile/SelectGamesScreen.h"
 #include "ui/mobile/BottomNavigator.h"
@@ -16,6 +17,8 @@ constexpr const char* kSaveName = "gwh";
 ScreensHolder::ScreensHolder() {
     atAppEnd(resetShell);
     SaveController::create(kSaveName, FlashVarsData::initMoney);
+    AchievementsController::create();
+    initAchieves();
 }
 
 void ScreensHolder::start() {

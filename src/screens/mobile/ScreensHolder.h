@@ -15,6 +15,9 @@ public:
     void start();
 
 private:
+    /// Builds the ladders of the ranks and medals, with the saved counts.
+    static void initAchieves();
+
     std::optional<Theme> theme_;
 };
 
