@@ -7,6 +7,7 @@
 #include "objects/game/Reels.h"
 #include "objects/game/minigames/IMiniGames.h"
 #include "objects/game/minigames/ScreenFader.h"
+#include "objects/game/minigames/lovegame/AssetsLove.h"
 #include "objects/game/vulkan/VulcanController.h"
 #include "platform/runtime/Log.h"
 #include "sounds/SoundController.h"
@@ -224,6 +225,7 @@ void Controller::hideLoveImages() {
 }
 
 void Controller::afterLoveGame() {
+    AssetsLove::cleanLoveAtlases();
     if (mathematica.checkVulkanoBonus())
         after(kAfterLove - kFaderOut, [this] { checkAfterLoveGame(); });
     else if (AutoPlayController::getInstance().autoplayOptions.isActivate)

@@ -11,6 +11,7 @@
 #include "help/layers/RulesGlobal.h"
 #include "math/MathController.h"
 #include "objects/game/Reels.h"
+#include "objects/game/minigames/risk/CardHolder.h"
 #include "platform/display/Stage.h"
 #include "screens/prototype/GameFSBase.h"
 #include "sounds/SoundController.h"
@@ -71,6 +72,8 @@ void Game::tick(double dt) {
     updateBBar(dt);
     WinLineController::getInstance().update(dt);
     CollectUtil::getInstance()->update(dt);
+    if (const auto& shuffler = Model::getInstance().cardFC)
+        shuffler->update(dt);
     SoundController::getInstance().update(dt);
     rollIdleAnimation();
 }
