@@ -5,6 +5,7 @@
 #include "bake/core/Bytes.h"
 #include "bake/core/Parallel.h"
 #include "bake/font/FontJobs.h"
+#include "bake/sound/SoundJobs.h"
 #include "bake/svg/Drawing.h"
 
 namespace gw::bake {
@@ -30,6 +31,7 @@ std::vector<Job> listJobs(const fs::path& assets, const Cache& cache) {
     add(atlasJobs(assets / "art", cache));
     add(fontJobs(assets / "fonts", cache));
     add(iconJobs(assets / "icon.svg", cache));
+    add(soundJobs(assets / "sounds"));
     return jobs;
 }
 
