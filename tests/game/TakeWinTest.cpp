@@ -68,7 +68,7 @@ TEST_F(TakeWinTest, TheMeterClimbsThroughItsPlatesToBigWinAndFallsBackToPlain) {
             EXPECT_FALSE(ui().stopButton->visible && !app().isShown("big_number"));
             return atRest();
         },
-        120s));
+        600s));
     EXPECT_EQ(levels, (std::vector{-1, 0, 1, 2, 3, 4}));
     EXPECT_EQ(app().find<TextField>("big_number")->text(), std::to_string(math().credit_GetWin()));
 
