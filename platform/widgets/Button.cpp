@@ -1,5 +1,7 @@
 #include "platform/widgets/Button.h"
 
+#include "platform/widgets/Reach.h"
+
 namespace gw {
 
 Button::Button(Texture up, Texture down)
@@ -71,10 +73,7 @@ void Button::paint(Painter& /*painter*/) const {
 }
 
 bool Button::takesPresses() const {
-    for (const Node* node = this; node; node = node->parent())
-        if (!node->visible || !node->touchable)
-            return false;
-    return enabled_ && onStage();
+    return enabled_ && isWithinReach(*this);
 }
 
 void Button::setHeld(bool held) {

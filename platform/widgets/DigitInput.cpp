@@ -2,6 +2,7 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/Reach.h"
 #include "platform/widgets/Theme.h"
 
 #include <algorithm>
@@ -72,6 +73,10 @@ void DigitInput::focus() {
         if (touch.phase == TouchPhase::Began && !contains(touch.target))
             blur();
     });
+    focus_->everyFrame([this](double) {
+        if (!isWithinReach(*this))
+            blur();
+    });
     blink();
 }
 
@@ -93,7 +98,7 @@ void DigitInput::edit(const std::string& edited) {
 
 void DigitInput::blink() {
     caret_->visible = !caret_->visible;
-    focus_->after(kBlinkTime, [this] { onStage() ? blink() : blur(); });
+    focus_->after(kBlinkTime, [this] { blink(); });
 }
 
 } // namespace gw

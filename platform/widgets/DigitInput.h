@@ -4,8 +4,9 @@
 
 namespace gw {
 
-/// A one-line input that takes digits only. A press gives it the keyboard, with a blinking caret; Enter
-/// or a touch elsewhere takes it away. It has no background of its own, and shows the end of a long text.
+/// A one-line input that takes digits only. A press gives it the keyboard, with a blinking caret; Enter,
+/// a touch elsewhere or going out of reach takes it away. It has no background of its own, and shows the end
+/// of a long text.
 class DigitInput : public Node {
 public:
     DigitInput(double boxWidth, double boxHeight);
