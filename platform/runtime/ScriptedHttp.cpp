@@ -14,6 +14,8 @@ void ScriptedHttp::fail(const std::string& prefix, Seconds delay) {
 
 void ScriptedHttp::get(const std::string& url, Handler done) {
     requests.push_back(url);
+    if (realNetwork)
+        return realNetwork->get(url, std::move(done));
     Reply reply{{false, "", "refused"}};
     // In name order, a longer prefix of the address comes after a shorter one.
     for (const auto& [prefix, rule] : rules_)

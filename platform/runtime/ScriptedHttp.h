@@ -15,6 +15,8 @@ public:
     void answer(const std::string& prefix, std::string body, Seconds delay = {});
     void fail(const std::string& prefix, Seconds delay = {});
 
+    /// When set, it gets every request in place of the script.
+    Http* realNetwork = nullptr;
     /// Every address asked for, in order.
     std::vector<std::string> requests;
 

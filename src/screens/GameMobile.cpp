@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "Controller.h"
+#include "filestorage/SaveController.h"
 #include "math/MathController.h"
 #include "objects/game/DragonFly.h"
 #include "objects/game/mobile/TipsComp.h"
@@ -13,6 +14,7 @@
 #include "ui/TutorialTipController.h"
 #include "ui/UIController.h"
 #include "ui/mobile/BottomNavigator.h"
+#include "ui/mobile/CreditUpdater.h"
 #include "ui/mobile/LockGame.h"
 #include "ui/mobile/ScreenChanger.h"
 #include "utils/FlashVarsData.h"
@@ -176,6 +178,8 @@ void GameMobile::goToGame() {
 void GameMobile::goToFirstScreen() {
     Shell::showMenu();
     Controller::getInstance().takeWin(Take::AtOnce, false);
+    if (const auto coinBar = SaveController::getInstance()->currentMoneyPicker.lock())
+        coinBar->update(FlashVarsData::currentGameKeyChain->mathController->credit_GetMoney());
     actScreenCh->changeScreen(ScreenBaseVO::ID_START_GAME, ScreenChanger::ANIM_TO_RIGHT);
 }
 

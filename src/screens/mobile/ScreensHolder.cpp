@@ -3,10 +3,12 @@
 #include "Fonts.h"
 #include "achieve/AchievementsController.h"
 #include "filestorage/SaveController.h"
+#include "mobile/purchases/InAppPurchaseController.h"
 #include "screens/mobile/SelectGamesScreen.h"
 #include "ui/mobile/BottomNavigator.h"
 #include "ui/mobile/LockGame.h"
 #include "ui/mobile/ScreenChanger.h"
+#include "utils/Constants.h"
 #include "utils/FlashVarsData.h"
 
 namespace gw {
@@ -17,6 +19,10 @@ constexpr const char* kSaveName = "gwh";
 ScreensHolder::ScreensHolder() {
     atAppEnd(resetShell);
     SaveController::create(kSaveName, FlashVarsData::initMoney);
+    std::vector<std::string> productIds{"coin.pack_1", "coin.pack_2", "coin.pack_3",
+                                        "coin.pack_4", "coin.pack_5", "coin.pack_6"};
+    InAppPurchaseController::create(Constants::PURCHASES_ANDROID_KEY, std::move(productIds),
+                                    Constants::STORE_ID);
     AchievementsController::create();
     initAchieves();
 }

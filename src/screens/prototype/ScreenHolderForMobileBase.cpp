@@ -29,6 +29,10 @@ void ScreenHolderForMobileBase::showMenu() {
     mainLayer->tween(kMenuSlide).y(isMenuShowed ? -BottomNavigator::mHeight * FlashVarsData::scaleYState : 0);
 }
 
+void ScreenHolderForMobileBase::showSpinner(bool on) {
+    gameLock->setActivity(on, LockGame::TYPE_LOADING);
+}
+
 void ScreenHolderForMobileBase::exitAlertShow() {
     if (std::exchange(isAlertShowed, true))
         return;

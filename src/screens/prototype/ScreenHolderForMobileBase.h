@@ -22,6 +22,8 @@ public:
     /// Toggles the bottom menu.
     static void showMenu();
     static void exitAlertShow();
+    /// Locks the screen behind the turning loader, or frees it.
+    static void showSpinner(bool on);
 
     /// Adds the shell's background, two mirrored halves that meet at the screen's centre.
     static void addTiledBackground(Node& parent);
