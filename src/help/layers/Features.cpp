@@ -83,8 +83,8 @@ void Features::describeVolcanoGames() {
 void Features::describeDouble() {
     addHeading("DOUBLE");
     addPicture(Assets::getAtlasMain().getTexture("help_double_image"), 1, 5);
-    addLines({"You can gamble any win of up to 25 ×", "your total bet. Guess the colour of the",
-              "shuffled card, red or black. Right doubles", "your win; wrong loses it."},
+    addLines({"Any win of up to 25 × your total bet can be", "gambled. Guess the colour of the shuffled",
+              "card, red or black: guess right and your win", "is doubled, guess wrong and it is lost."},
              40, kBesideCards);
 }
 

@@ -28,7 +28,7 @@ constexpr Rect kCreditPlate{624, 270, 380, 92};
 constexpr Rect kCreditBox{644, 275, 340, 80};
 constexpr Rect kCashPlate{624, 430, 380, 92};
 constexpr Point kCashCoinAt{650, 458};
-constexpr Rect kCashBox{686, 435, 298, 80};
+constexpr Rect kCashBox{694, 435, 288, 80};
 constexpr double kCoinScale = 0.7;
 
 MathController& math() {

@@ -2,8 +2,11 @@
 
 #include "Fonts.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "utils/FlashVarsData.h"
+
+#include <algorithm>
 
 namespace gw {
 namespace {
@@ -20,7 +23,8 @@ constexpr int kHeadingStep = 60;
 ScrollingTextPage::ScrollingTextPage()
     : _container(baseCont->add<ScrollContainer>((FlashVarsData::designWidth() + layerWith) / 2, layerHeight,
                                                 Axis::Vertical)),
-      imgCont(_container->content().addAt({kMargin, 0})) {}
+      imgCont(_container->content().addAt({kMargin, 0})),
+      bottomMargin_(_container->content().add<Quad>(1, kMargin, kBlack, 0)) {}
 
 void ScrollingTextPage::addHeading(std::string_view text) {
     addToCont(
@@ -46,6 +50,7 @@ void ScrollingTextPage::addToCont(const Ptr<Node>& item, int step, int indent) {
     item->moveTo({indent, yOffset});
     imgCont->addChild(item);
     yOffset += step;
+    bottomMargin_->y = std::max(bottomMargin_->y, item->transform().apply(item->bounds()).bottom());
 }
 
 } // namespace gw

@@ -27,6 +27,8 @@ protected:
     const Ptr<Node> imgCont;
 
 private:
+    /// Unseen; it lets the last line scroll clear of the page's edge.
+    Ptr<Node> bottomMargin_;
     int yOffset = 10;
 };
 
