@@ -26,6 +26,8 @@ constexpr Seconds kBeforeNextLevelText = 1s;
 constexpr Point kNextLevelShift{0, 25};
 constexpr Point kNextLevelAt{Model::CP.x + 50, 100};
 constexpr int kNextLevelSize = 72;
+/// Grown to its full size, it just fits between the two heads.
+constexpr double kNextLevelWidth = 330;
 constexpr double kNextLevelStartScale = 0.5, kNextLevelScale = 1.4;
 constexpr Seconds kTextFlight = 0.5s;
 constexpr Seconds kBeforeNextLevel = 4s;
@@ -134,7 +136,7 @@ void LoveGame::animateNextLevel() {
     after(kBeforeNextLevelText, [this] {
         selectedPrizeL1->hideText();
         const auto nextLevelTxt = love::addText(*boxes_, selectedPrizeL1->position() + kNextLevelShift,
-                                                Assets::LGB_NEXT, kNextLevelSize);
+                                                Assets::LGB_NEXT, kNextLevelSize, kNextLevelWidth);
         nextLevelTxt->setScale(kNextLevelStartScale);
         flyText(*nextLevelTxt, kNextLevelAt, kNextLevelScale);
     });

@@ -11,6 +11,8 @@ namespace {
 constexpr double kPictureY = 40;
 constexpr double kMoneyPivotX = 80, kPivot = 100;
 constexpr int kAmountSize = 48, kNextLevelSize = 32;
+/// On one line the words would run into those of the next box.
+constexpr double kNextLevelWidth = 130;
 
 /// Small enough to hide behind the box.
 constexpr double kBoxedScale = 0.2;
@@ -42,7 +44,7 @@ void LovePrizeVO::onAddetToStage() {
     const Point middle{picture.width / 2, kPictureY + picture.height / 2};
     text_ = type == WLB_PRIZE
                 ? love::addText(*this, middle, std::to_string(price), kAmountSize, picture.width)
-                : love::addText(*this, middle, Assets::LGB_NEXT, kNextLevelSize, picture.width);
+                : love::addText(*this, middle, Assets::LGB_NEXT, kNextLevelSize, kNextLevelWidth, 2);
     text_->setScale(kTextStartScale);
     hideText();
 }

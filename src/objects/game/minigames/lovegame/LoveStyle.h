@@ -9,11 +9,11 @@ namespace gw::love {
 
 inline constexpr Seconds kFade = 0.5s;
 
-/// One line of gold, centred on the point. What is wider than `maxWidth` is drawn smaller.
+/// Gold lettering, centred on the point. What does not fit that width and that many lines is drawn smaller.
 inline Ptr<TextField> addText(Node& layer, Point at, std::string_view text, double size,
-                              double maxWidth = 560) {
+                              double maxWidth = 560, int lines = 1) {
     constexpr double kLineHeight = 1.25;
-    return centered(layer.addAt<TextField>(at, maxWidth, size * kLineHeight, text, Fonts::kGold, size,
+    return centered(layer.addAt<TextField>(at, maxWidth, lines * size * kLineHeight, text, Fonts::kGold, size,
                                            Fonts::kGoldColor));
 }
 

@@ -1,0 +1,188 @@
+#include "objects/game/minigames/risk/RiskGame.h"
+#include "collect/CollectUtil.h"
+#include "objects/game/minigames/MiniGameFixture.h"
+
+namespace gw {
+namespace {
+
+constexpr int kNoPrize = CExtended::PRIZE_ID__NONE;
+constexpr int kSeveralLines = CExtended::PRIZE_ID__MULTI_LINE_PRIZE;
+
+class DoubleUp : public MiniGameFixture {
+protected:
+    void winSomething() {
+        do {
+            ASSERT_NO_FATAL_FAILURE(spin(kSeveralLines));
+            ASSERT_TRUE(app().runUntil(atRest));
+        } while (!math().risk_isActive());
+    }
+    void awaitTurn() {
+        ASSERT_TRUE(app().runUntil(
+            [this] { return app().canTap("red") && app().find<Button>("red")->enabled(); }, 4s));
+    }
+    void open() {
+        ASSERT_NO_FATAL_FAILURE(winSomething());
+        ASSERT_TRUE(app().tap("risk"));
+        awaitTurn();
+    }
+
+    enum class Turn { Won, Limit, Lost };
+    /// Plays on, through new double-ups if need be, and stops at the moment a turn ends that way.
+    void playUntil(Turn wanted) {
+        for (int turn = 0; turn < 200; ++turn) {
+            ASSERT_NO_FATAL_FAILURE(model().currentMiniGame ? awaitTurn() : open());
+            stake = math().credit_GetWin();
+            credit = creditMeter();
+            const bool onRed = turn % 2 != 0;
+            ASSERT_TRUE(app().tap(onRed ? "red" : "black"));
+
+            const GameCardVO& card = model().cardFC->card();
+            const bool won = card.isRed() == onRed;
+            ASSERT_EQ(math().credit_GetWin(), won ? 2 * stake : 0);
+            drawn.insert(drawn.begin(), card);
+            const Turn result = !won ? Turn::Lost : math().risk_isActive() ? Turn::Won : Turn::Limit;
+            if (result == wanted)
+                return;
+            if (result != Turn::Won) {
+                ASSERT_TRUE(app().runUntil([] { return atRest() && !model().currentMiniGame; }));
+            }
+        }
+        FAIL() << "no such turn came";
+    }
+
+    /// The win has gone where it should; spin and double work again, and nothing late disturbs them.
+    void expectBackWith(Credits expectedCredit) {
+        ASSERT_TRUE(app().runUntil(atRest, 10s));
+        EXPECT_EQ(creditMeter(), expectedCredit);
+        EXPECT_EQ(winMeter(), 0);
+
+        ASSERT_NO_FATAL_FAILURE(spin(kNoPrize));
+        const std::string spinning = message();
+        const int cashOuts = app().sounds().count("resto_cashout");
+        ASSERT_TRUE(app().runUntil([&] { return atRest() || message() != spinning; }));
+        EXPECT_TRUE(atRest()) << message();
+        app().run(8s);
+        EXPECT_EQ(app().sounds().count("resto_cashout"), cashOuts);
+        EXPECT_TRUE(ended());
+        EXPECT_FALSE(app().canTap("red") || app().canTap("black"));
+        open();
+    }
+
+    Credits stake = 0, credit = 0;
+    std::vector<GameCardVO> drawn;
+};
+
+TEST_P(DoubleUp, AWonTurnDoublesTheWinAndOffersTheNextAfterAPause) {
+    ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Won));
+    EXPECT_EQ(message(), "TOTAL WIN:    " + std::to_string(2 * stake));
+    mash({"red", "black", "spin", "risk", "stop"}, 2.8s);
+    EXPECT_TRUE(app().showsText("DOUBLE WIN"));
+    EXPECT_EQ(model().cardFC->card(), drawn.front());
+    EXPECT_EQ(winMeter(), 2 * stake);
+
+    app().run(1s);
+    EXPECT_TRUE(app().showsText("DOUBLE UP TO " + std::to_string(4 * stake) + "!"));
+    ASSERT_TRUE(app().tap("takewin"));
+    expectBackWith(credit + 2 * stake);
+}
+
+TEST_P(DoubleUp, ALostTurnClearsTheWinAndClosesByItself) {
+    ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Lost));
+    EXPECT_EQ(message(), "");
+    mash({"red", "black", "spin", "risk", "stop", "takewin"}, 2.8s);
+    EXPECT_TRUE(app().showsText("DOUBLE LOST"));
+    EXPECT_EQ(message(), "START NEW GAME");
+    EXPECT_FALSE(atRest());
+    expectBackWith(credit);
+}
+
+TEST_P(DoubleUp, TheLastAllowedDoubleIsTakenWhenItsFanfareEnds) {
+    ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Limit));
+    EXPECT_FALSE(app().tap("takewin"));
+    EXPECT_EQ(app().sounds().count("risk_congratulations"), 1);
+    expectBackWith(credit + 2 * stake);
+}
+
+TEST_P(DoubleUp, TakeWinEndsItWhileChoosing) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Credits total = creditMeter() + math().credit_GetWin();
+    ASSERT_TRUE(app().tap("takewin"));
+    mash({"red", "black", "takewin", "risk"});
+    expectBackWith(total);
+}
+
+TEST_P(DoubleUp, TakeWinDuringAWonTurnsCountCancelsTheNextTurn) {
+    ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Won));
+    app().step(5);
+    ASSERT_TRUE(app().tap("takewin"));
+    expectBackWith(credit + 2 * stake);
+}
+
+// As when the settings page is opened: take win is not the only way out.
+TEST_P(DoubleUp, ATakeFromOutsideLeavesNothingBehindInAnyState) {
+    ASSERT_NO_FATAL_FAILURE(winSomething());
+    const Credits total = creditMeter() + math().credit_GetWin();
+    ASSERT_TRUE(app().tap("risk"));
+    app().step(5);
+    Controller::getInstance().takeWin();
+    ASSERT_NO_FATAL_FAILURE(expectBackWith(total));
+
+    for (const Turn turn : {Turn::Lost, Turn::Limit}) {
+        ASSERT_NO_FATAL_FAILURE(playUntil(turn));
+        Controller::getInstance().takeWin();
+        ASSERT_NO_FATAL_FAILURE(expectBackWith(credit + (turn == Turn::Lost ? 0 : 2 * stake)));
+    }
+}
+
+TEST_P(DoubleUp, AChoiceFinishesTheLastTurnsCount) {
+    // Only a stake of many high digits is still being counted when the next turn is offered.
+    ASSERT_NO_FATAL_FAILURE(open());
+    constexpr Credits kLongCount = 999'999;
+    Credits counted = 0;
+    const auto showStep = [&counted](Credits win, Credits /*credit*/) {
+        Controller::getInstance().collectFunctionUpdateBigWin(counted = win);
+    };
+    CollectUtil::getInstance()->collectMoneyBase(kLongCount, showStep, {}, {});
+    ASSERT_TRUE(app().tap("red"));
+    EXPECT_EQ(counted, kLongCount);
+    app().run(2.9s);
+    EXPECT_EQ(winMeter(), math().credit_GetWin());
+}
+
+TEST_P(DoubleUp, TheHistoryKeepsTheLastNineCardsFromGameToGame) {
+    while (drawn.size() < 11) {
+        ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Lost));
+        ASSERT_TRUE(app().runUntil([] { return !model().currentMiniGame; }));
+    }
+    drawn.resize(9);
+    EXPECT_EQ(model().riskValues, drawn);
+}
+
+TEST_P(DoubleUp, TheShuffleShowsANewCardEveryTenthOfASecond) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    for (int card = 0; card < 300; ++card) {
+        const GameCardVO last = model().cardFC->card();
+        app().step(7);
+        ASSERT_NE(model().cardFC->card(), last);
+    }
+    EXPECT_THAT(app().logged("missing picture"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DoubleUp, testing::Values(Layout::Large, Layout::Mobile));
+
+TEST(CardImage, ShowsAsManyPipsAsItsValueAndTurnsTheLowerOnes) {
+    constexpr int kCornerPieces = 4, kTurnedCornerPieces = 2;
+    constexpr int kTurnedPips[] = {0, 1, 1, 2, 2, 2, 2, 4, 4, 4, 0, 0, 0};
+    Harness app;
+    for (int value = 1; value <= 13; ++value) {
+        const auto card = app.stage().root().add<CardImage>(GameCardVO{std::to_string(value), value % 4});
+        const auto& pieces = card->children();
+        EXPECT_EQ(std::ssize(pieces) - kCornerPieces, value <= 10 ? value : 1);
+        EXPECT_EQ(
+            std::count_if(pieces.begin(), pieces.end(), [](auto& piece) { return piece->rotation != 0; }),
+            kTurnedPips[value - 1] + kTurnedCornerPieces);
+    }
+}
+
+} // namespace
+} // namespace gw
