@@ -15,7 +15,7 @@ struct TextRow {
     double size, drop;
 };
 constexpr TextRow kSpinsRow{90, -115}, kPayRow{100, 10}, kAmountRow{120, 90};
-/// What the well for the amount holds; longer amounts shrink.
+/// What the plate holds; longer amounts shrink.
 constexpr double kTextWidth = 400;
 
 } // namespace

@@ -82,8 +82,8 @@ void VulcanController::dismiss(const Ptr<Node>& view) {
 
 void VulcanController::startVulkanoGame() {
     ending_ = {};
-    ps = ui().particicleSprite->add<ParticleEmitter>("volcano_burst", Assets::getAtlasEffects());
-    psFly = ui().particicleSprite->add<ParticleEmitter>("volcano_trail", Assets::getAtlasEffects());
+    ps = ui().particicleSprite->add<ParticleEmitter>("volcano_burst", AssetsVulcano::getAtlasVulkano());
+    psFly = ui().particicleSprite->add<ParticleEmitter>("volcano_trail", AssetsVulcano::getAtlasVulkano());
     controller().endWinlineShows();
     ui().messagesTF->setDoublePosition(false);
     playGameSound("bonus_symbol_reel_5");

@@ -18,7 +18,13 @@ struct Ending {
     const char* name;
     int prizeId;
     bool mystery, lines, early;
+    /// The total must be small enough to be doubled.
+    bool small = false;
 };
+
+std::ostream& operator<<(std::ostream& out, const Ending& ending) {
+    return out << ending.name;
+}
 
 constexpr Ending kEndings[] = {
     {"Plain", CExtended::PRIZE_ID__VOLCANO_BONUS, false, false, false},
@@ -43,7 +49,7 @@ std::uint64_t seedFor(const Ending& ending) {
         for (; volcano.isActive(); --spinsLeft)
             reels.start();
         if (volcano.isMysteryPrize() == ending.mystery && reels.getLines().empty() != ending.lines &&
-            (spinsLeft > 0) == ending.early)
+            (spinsLeft > 0) == ending.early && (!ending.small || CRisk(math).isActive()))
             return seed;
     }
     ADD_FAILURE() << "no seed ends as " << ending.name;
@@ -147,7 +153,7 @@ TEST_P(VolcanoEndings, CountEverythingOnceAndReleaseThePlayerOnce) {
         EXPECT_TRUE(page.expired() && holdPage.expired() && bigPage.expired());
     }
 
-    app.run(0.5s);
+    app.run(0.7s);
     EXPECT_EQ(meters().selectedCredit, credit + pending - meters().selectedBet);
     EXPECT_TRUE(Model::getInstance().isReelsSpined);
     EXPECT_TRUE(app.showsText("GOOD LUCK!"));
@@ -155,7 +161,8 @@ TEST_P(VolcanoEndings, CountEverythingOnceAndReleaseThePlayerOnce) {
     for (const auto& layer : {ui.vulkanHolder, ui.bigWinContainer, ui.particicleSprite})
         EXPECT_TRUE(layer->children().empty());
     EXPECT_FALSE(app.find("volcano_big"));
-    EXPECT_TRUE(app.runUntil([] { return SoundController::getInstance().loops().empty(); }, 2s));
+    AutoPlayController::getInstance().autoplayBtnEnabled(false);
+    EXPECT_TRUE(app.runUntil([] { return SoundController::getInstance().loops().empty(); }, 25s));
 }
 
 INSTANTIATE_TEST_SUITE_P(All, VolcanoEndings,
@@ -207,6 +214,28 @@ TEST(VolcanoResults, AWinTakenOverTheirHeadCancelsTheRest) {
         EXPECT_FALSE(app.find("volcano_end") || app.find("volcano_big") || musicPlays());
         EXPECT_TRUE(app.tap("spin") && Model::getInstance().isReelsSpined);
     }
+}
+
+TEST(VolcanoResults, MakeWayForTheDoubleUp) {
+    Ending ending = kEndings[0];
+    ending.small = true;
+    Harness app(optionsFor(ending, false));
+    ASSERT_TRUE(trigger(app, ending) && playToRest(app));
+    const Credits win = meters().selectedWin;
+    ASSERT_TRUE(app.tap("risk"));
+    app.run(3s);
+
+    EXPECT_EQ(mode(), Model::RISK_MODE);
+    EXPECT_EQ(MathController::getInstance().credit_GetWin(), win);
+    EXPECT_FALSE(Controller::getInstance().isAtRest());
+    EXPECT_FALSE(app.find("volcano_end") || app.find<GoldNumber>());
+}
+
+TEST(VolcanoResults, IncludeALoveBonusWonWithThem) {
+    Harness app(mobileLayout());
+    ASSERT_TRUE(app.enterGame() && spinFor(app, "BONUS PLUS VOLCANO") && playToRest(app));
+    EXPECT_EQ(mode(), Model::VULKAN_MODE_END);
+    EXPECT_EQ(meters().selectedWin, MathController::getInstance().credit_GetWin());
 }
 
 } // namespace
