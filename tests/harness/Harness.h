@@ -109,6 +109,7 @@ public:
 
     /// The debug log; like the sounds, only the latest few thousand.
     const std::deque<std::string>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
     /// The lines that contain the text.
     std::vector<std::string> logged(std::string_view text) const;
     RecordingAudio& sounds() { return runtime_->audio(); }

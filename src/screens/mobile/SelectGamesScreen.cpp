@@ -49,10 +49,15 @@ void addBand(Node& view) {
 } // namespace
 
 void SelectGamesScreen::onAddetToStage() {
-    gameStartCont = add();
-    moneyBuyCont = add();
-    disclaimerCont = add();
-    moreGamesCont = add();
+    const auto addView = [this](const char* viewName) {
+        auto view = add();
+        view->name = viewName;
+        return view;
+    };
+    gameStartCont = addView("start_view");
+    moneyBuyCont = addView("store_view");
+    disclaimerCont = addView("terms_view");
+    moreGamesCont = addView("more_games_view");
     GameMobile::initAtlases();
 
     buildStartView();

@@ -86,7 +86,7 @@ void VulcanController::startVulkanoGame() {
     psFly = ui().particicleSprite->add<ParticleEmitter>("volcano_trail", AssetsVulcano::getAtlasVulkano());
     controller().endWinlineShows();
     ui().messagesTF->setDoublePosition(false);
-    playGameSound("bonus_symbol_reel_5");
+    playBaseSound("bonus_symbol_reel_5");
     after(kMusicDelay, [this] { vulkanLoop = startLoop(SoundAssets::getSound("freegamesLoop")); });
     ui().shadReels->show();
 

@@ -1,0 +1,32 @@
+#include "soak/Growth.h"
+
+#include "platform/render/TexturePage.h"
+#include "soak/Violation.h"
+#include "sounds/SoundController.h"
+
+namespace gw::soak {
+namespace {
+constexpr int kSamplesInRound = 3;
+constexpr int kMostRises = 10;
+} // namespace
+
+void Growth::sample(const Stage& stage) {
+    const std::size_t loops = SoundController::getInstance().loops().size();
+    require(loops == 0, "{} sound loops still play in a quiet game", loops);
+
+    const std::array counts{Stage::liveNodes(), stage.pendingTasks(), TexturePage::liveCount()};
+    journal_.tell("quiet: {} nodes, {} calls, {} textures", counts[0], counts[1], counts[2]);
+    const bool roundOver = ++samples_ % kSamplesInRound == 0;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        Measure& measure = measures_[i];
+        measure.lowest = std::min(measure.lowest, counts[i]);
+        if (!roundOver)
+            continue;
+        if (const std::size_t lowest = std::exchange(measure.lowest, SIZE_MAX); lowest > measure.record) {
+            measure.record = lowest;
+            require(++measure.rises <= kMostRises, "{} keep growing, now to {}", measure.name, lowest);
+        }
+    }
+}
+
+} // namespace gw::soak

@@ -1,0 +1,65 @@
+#include "soak/Ledger.h"
+
+#include "soak/Violation.h"
+
+#include <cmath>
+
+namespace gw::soak {
+namespace {
+
+constexpr int kDesktopCoins = 3500;
+
+Credits sumOfLines(const slotmath::Spin& spin) {
+    Credits sum = 0;
+    for (const slotmath::WinLine& line : spin.lines())
+        sum += line.pay;
+    return sum;
+}
+
+} // namespace
+
+void Ledger::restart() {
+    win_ = 0;
+}
+
+void Ledger::openGame() {
+    desktopMoney_ = kDesktopCoins * kCoin;
+}
+
+void Ledger::paidSpin(const Module& module) {
+    takeWin();
+    require(covers(module), "a spin started that the money, {}, does not cover", money());
+    stakedCoin_ = module.coin();
+    add(-module.bet().total() * stakedCoin_);
+    win_ = sumOfLines(module->spin());
+}
+
+void Ledger::freeSpin(const Module& module) {
+    win_ += sumOfLines(module->spin()) + module->volcano().mysteryPrize();
+    for (const auto& row : module->volcano().cellPrizes())
+        for (const Credits prize : row)
+            win_ += prize;
+}
+
+void Ledger::takeWin() {
+    add(std::exchange(win_, 0) * stakedCoin_);
+}
+
+void Ledger::grant(int coins) {
+    saved_ += coins * kCoin;
+    desktopMoney_ += coins * kCoin;
+}
+
+void Ledger::checkGame(const Module& module) const {
+    const slotmath::Wallet& wallet = module.wallet();
+    require(wallet.money() == money() && money() >= 0, "the game holds {} hundredths, the ledger {}",
+            wallet.money(), money());
+    require(wallet.win() == win_, "the pending win is {}, by the ledger {}", wallet.win(), win_);
+}
+
+void Ledger::checkSave(const SaveMobileGame& save) const {
+    require(std::llround(save.currentMoney * kCoin) == saved_,
+            "the save holds {} coins, the ledger {} hundredths", save.currentMoney, saved_);
+}
+
+} // namespace gw::soak
