@@ -51,7 +51,7 @@ void LocalSocialClient::share(const std::string& network, const std::string& mes
             report(endings.notWritten, "the outbox could not be written");
     };
     Alert::show(fmt::format("\"{}\"\n\nNothing goes online: your picture and this message\n"
-                            "are saved, ready for you to post, in\n{}",
+                            "will be saved, ready for you to post, in\n{}",
                             message, Runtime::current().storage().path(kOutbox)),
                 "Share on " + network, {{"CANCEL", pending_.guard(cancel)}, {"SAVE", pending_.guard(save)}});
 }

@@ -2,6 +2,8 @@
 
 #include "Assets.h"
 #include "Controller.h"
+#include "achieve/AchievementsController.h"
+#include "achieve/CurrentLevelMini.h"
 #include "filestorage/SaveController.h"
 #include "math/MathController.h"
 #include "objects/game/DragonFly.h"
@@ -180,6 +182,8 @@ void GameMobile::goToFirstScreen() {
     Controller::getInstance().takeWin(Take::AtOnce, false);
     if (const auto coinBar = SaveController::getInstance()->currentMoneyPicker.lock())
         coinBar->update(FlashVarsData::currentGameKeyChain->mathController->credit_GetMoney());
+    if (const auto badge = AchievementsController::getInstance().currentMiniLevel.lock())
+        badge->update();
     actScreenCh->changeScreen(ScreenBaseVO::ID_START_GAME, ScreenChanger::ANIM_TO_RIGHT);
 }
 

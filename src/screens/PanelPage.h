@@ -8,7 +8,7 @@ namespace gw {
 class PanelPage : public ScreenHolderForMobileBase {
 protected:
     /// Puts one of the shell's pictures at the top of the screen, centred.
-    void addTitle(std::string_view picture);
+    Ptr<Node> addTitle(std::string_view picture);
 };
 
 } // namespace gw

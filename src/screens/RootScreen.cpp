@@ -4,8 +4,11 @@
 #include "platform/display/Quad.h"
 #include "screens/HelpScreen.h"
 #include "screens/OptionsScreen.h"
+#include "screens/ShareScreen.h"
+#include "screens/StatScreen.h"
 #include "screens/prototype/GameFSBase.h"
 #include "ui/UIController.h"
+#include "utils/Constants.h"
 #include "utils/FlashVarsData.h"
 #include "utils/GamePortingHalper.h"
 
@@ -37,6 +40,8 @@ void RootScreen::onAddetToStage() {
     contSprite = addAt(raised);
     activePart = hs = addPage<HelpScreen>();
     os = addPage<OptionsScreen>();
+    ss = addPage<ShareScreen>(Constants::FBID);
+    stat = addPage<StatScreen>();
 
     const auto toGameBtn = addChild(UIButton::fromShell("back"));
     toGameBtn->name = "panel_back";
@@ -62,6 +67,14 @@ void RootScreen::showNewScreen() {
         break;
     case HELP_SCR:
         activePart = hs;
+        break;
+    case SHARE_SCR:
+        activePart = ss;
+        ss->reinitShare();
+        break;
+    case STATS_SCR:
+        activePart = stat;
+        stat->recreateAchievements();
         break;
     default:
         break;

@@ -6,6 +6,8 @@ namespace gw {
 
 class HelpScreen;
 class OptionsScreen;
+class ShareScreen;
+class StatScreen;
 
 /// The side panel, which slides in over the game with one of its four pages.
 class RootScreen : public Node {
@@ -40,6 +42,8 @@ private:
     Ptr<Node> contSprite;
     Ptr<HelpScreen> hs;
     Ptr<OptionsScreen> os;
+    Ptr<ShareScreen> ss;
+    Ptr<StatScreen> stat;
     Ptr<PanelPage> activePart;
     int currentType = HELP_SCR;
 };

@@ -2,6 +2,8 @@
 
 #include "Assets.h"
 #include "AssetsMobileBase.h"
+#include "achieve/AchievementsController.h"
+#include "achieve/CurrentLevelMini.h"
 #include "filestorage/SaveController.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Log.h"
@@ -21,6 +23,8 @@ namespace {
 
 using Shell = ScreenHolderForMobileBase;
 
+/// From the Back button's top right corner.
+constexpr Point kBadgeGap{2, 0};
 constexpr double kPlayDrop = 150;
 constexpr double kTitleTopMobile = 12;
 constexpr double kTitleTopLarge = 36;
@@ -107,6 +111,11 @@ void SelectGamesScreen::buildTermsView() {
 
 void SelectGamesScreen::buildTopBar() {
     backBtn = addButton(UIButton::fromShell("back"), [this] { showLouncher(); });
+
+    const auto levelMini =
+        addAt<CurrentLevelMini>(Point{backBtn->width(), 0} + kBadgeGap * FlashVarsData::scaleYState);
+    levelMini->setScale(FlashVarsData::scaleYState);
+    AchievementsController::getInstance().currentMiniLevel = levelMini;
 
     disclaimerBtn = addButton(UIButton::fromShell("terms"), [this] { showTermsCont(); });
     disclaimerBtn->x = FlashVarsData::stagewidth - disclaimerBtn->width();

@@ -10,7 +10,7 @@ namespace {
 constexpr Point kMedalAt{68, 95};
 constexpr double kColumnCentre = 217;
 /// Longer texts shrink, which keeps them off the medal and the pad's rim.
-constexpr double kTextWidth = 170;
+constexpr double kTextWidth = 154;
 
 constexpr std::array<double, 2> kCaptionY{10, 42};
 constexpr double kCaptionSize = 50;

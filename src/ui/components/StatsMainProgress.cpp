@@ -16,6 +16,9 @@ constexpr double kIconScale = 0.6;
 constexpr Point kTroughSeam{532, 84};
 constexpr Rect kBar{141, 95, 782, 29};
 constexpr Color kBarColor = 0xFFB52A;
+/// A streak of light along the top of the trough, as on a glass tube.
+constexpr Rect kGloss{147, 102, 770, 6};
+constexpr double kGlossAlpha = 0.22;
 
 // A text is as tall as its box.
 constexpr Rect kNameBox{150, 2, 520, 42};
@@ -44,6 +47,7 @@ StatsMainProgress::StatsMainProgress() {
     icon->setScale(kIconScale);
 
     progress = addAt<ProgressBar>(kBar.origin(), kBar.width, kBar.height, kBarColor, false);
+    addAt<Quad>(kGloss.origin(), kGloss.width, kGloss.height, kWhite, kGlossAlpha);
     arrow = addAt<Image>(kArrowAt, shellPicture("coin_arrow"));
     coinIcon = addAt<Image>(kCoinAt, shellPicture("coin_big"));
     moneyTXT = addText(kPrizeBox, Fonts::kIndicator, kPrizeColor, Align::Right);
