@@ -11,10 +11,11 @@ constexpr int kMostRises = 10;
 } // namespace
 
 void Growth::sample(const Stage& stage) {
-    const std::size_t loops = SoundController::getInstance().loops().size();
-    require(loops == 0, "{} sound loops still play in a quiet game", loops);
+    const auto& loops = SoundController::getInstance().loops();
+    for (const LoopPtr& loop : loops)
+        require(loop->loopMuted, "{} still loops in a quiet game, and does not fade", loop->sound.path);
 
-    const std::array counts{Stage::liveNodes(), stage.pendingTasks(), TexturePage::liveCount()};
+    const std::array counts{Stage::liveNodes(), stage.pendingTasks(), TexturePage::liveCount(), loops.size()};
     journal_.tell("quiet: {} nodes, {} calls, {} textures", counts[0], counts[1], counts[2]);
     const bool roundOver = ++samples_ % kSamplesInRound == 0;
     for (std::size_t i = 0; i < counts.size(); ++i) {

@@ -25,7 +25,7 @@ private:
     };
 
     const Journal& journal_;
-    std::array<Measure, 3> measures_{{{"live nodes"}, {"pending calls"}, {"textures"}}};
+    std::array<Measure, 4> measures_{{{"live nodes"}, {"pending calls"}, {"textures"}, {"sound loops"}}};
     int samples_ = 0;
 };
 
