@@ -1,0 +1,94 @@
+#include "screens/Launcher.h"
+
+#include "platform/widgets/Alert.h"
+#include "platform/widgets/ScrollContainer.h"
+#include "screens/Disclaimer.h"
+#include "screens/Game.h"
+
+namespace gw {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> reachable(Harness& app) {
+    std::vector<std::string> names;
+    for (const char* name : {"play", "back", "terms", "more_games", "buy_coins", "coin.pack_1", "exit"})
+        if (app.canTap(name))
+            names.emplace_back(name);
+    return names;
+}
+
+TEST(Launcher, EachViewOffersItsOwnControlsAndBackAlwaysLeadsToTheStart) {
+    Harness app({.device = Device::Android});
+    ASSERT_TRUE(app.enterLauncher());
+    const auto press = [&](const char* name) {
+        EXPECT_TRUE(app.tap(name)) << name;
+        app.run(1s);
+        return reachable(app);
+    };
+    const auto start = ElementsAre("play", "terms", "more_games", "buy_coins", "exit");
+    EXPECT_THAT(reachable(app), start);
+
+    EXPECT_THAT(press("buy_coins"), ElementsAre("back", "terms", "coin.pack_1", "exit"));
+    EXPECT_TRUE(app.isShown("coin_total"));
+    EXPECT_THAT(press("terms"), ElementsAre("back", "exit"));
+    EXPECT_TRUE(app.showsText("DISCLAIMER"));
+    EXPECT_FALSE(app.isShown("coin_total"));
+    EXPECT_THAT(press("back"), start);
+    EXPECT_THAT(press("more_games"), ElementsAre("back", "exit"));
+    EXPECT_THAT(press("back"), start);
+
+    EXPECT_THAT(app.runtime().http().requests, testing::IsEmpty()) << "the embedded server answers";
+    EXPECT_FALSE(Alert::anyOpen());
+    press("exit");
+    EXPECT_TRUE(app.showsText("Are you sure you want to exit?"));
+}
+
+TEST(Launcher, OnlyAndroidHasPacksOnlyPhonesABannerAndIosNoExit) {
+    for (const Device device : {Device::Desktop, Device::Android, Device::Ios}) {
+        Harness app({.device = device});
+        ASSERT_TRUE(tapWhenReady(app, "buy_coins"));
+        app.run(2s);
+        EXPECT_EQ(app.canTap("coin.pack_1"), device == Device::Android);
+        EXPECT_EQ(app.isShown("banner"), device != Device::Desktop);
+        EXPECT_EQ(app.find("exit") == nullptr, device == Device::Ios);
+        EXPECT_NEAR(visibleArea(*app.find(device == Device::Ios ? "terms" : "exit")).right(), 1280, 0.01);
+    }
+}
+
+TEST(Launcher, TheBannerKeepsClearOfTheButtonsAndGoesForGoodOnceTheGameHasLoaded) {
+    for (const Point screen : {Point{1024, 768}, Point{1280, 1024}, Point{2400, 1080}}) {
+        Harness app({.device = Device::Android, .width = int(screen.x), .height = int(screen.y)});
+        ASSERT_TRUE(app.enterLauncher());
+        app.run(1s);
+        const Rect banner = visibleArea(*app.find("banner"));
+        EXPECT_GE(banner.x + 0.01, 420 * screen.y / 768);
+        EXPECT_LT(banner.right(), visibleArea(*app.find("terms")).x);
+
+        ASSERT_TRUE(app.tap("play"));
+        ASSERT_TRUE(app.runUntil([&] { return !app.isShown("banner"); }));
+        EXPECT_NE(app.find<Game>(), nullptr);
+        app.run(2s);
+        ASSERT_TRUE(chooseFromMenu(app, "menu_home"));
+        EXPECT_EQ(app.find("banner"), nullptr);
+    }
+}
+
+TEST(Launcher, EveryLineOfTheTermsFitsAtFullSizeAndTheLastCanBeScrolledTo) {
+    Harness app;
+    ASSERT_TRUE(tapWhenReady(app, "terms"));
+    int lines = 0;
+    forEachNode(*app.find<Disclaimer>(), [&](Node& node) {
+        if (const auto* line = dynamic_cast<TextField*>(&node)) {
+            ++lines;
+            EXPECT_EQ(line->fitScale(), 1) << line->text();
+        }
+    });
+    EXPECT_EQ(lines, 27);
+    EXPECT_FALSE(app.showsText("Grottowhelm Games"));
+    app.wheel({1270, 360}, -50);
+    EXPECT_TRUE(app.showsText("Grottowhelm Games"));
+}
+
+} // namespace
+} // namespace gw

@@ -1,0 +1,98 @@
+#include "BaseGame.h"
+#include "platform/widgets/Alert.h"
+#include "screens/Launcher.h"
+#include "ui/mobile/MoneyEarnedPlate.h"
+
+namespace gw {
+namespace {
+
+constexpr const char* kServer = "http://content.example";
+constexpr const char* kClock = "http://content.example/php/gettime.php";
+
+std::string countdown(Harness& app) {
+    return app.find<TextField>("bonus_countdown")->text();
+}
+
+/// The bar two frames after the clock's answer; the save file was made at `kSaved`.
+constexpr UnixMillis kSaved = VirtualRuntime::kStartTime;
+std::string barAfterAnswer(const std::string& body) {
+    Harness app({.contentServer = kServer});
+    app.runtime().http().answer(kClock, body, 1s);
+    EXPECT_TRUE(app.enterLauncher());
+    EXPECT_FALSE(app.isShown("buy_coins") || app.isShown("bonus_timer"));
+    app.runtime().setNow(kSaved);
+    SaveController::getInstance()->addBonus(0);
+    EXPECT_TRUE(app.runUntil([&] { return app.isShown("buy_coins"); }));
+    app.step();
+    return app.canTap("getbonus") ? "due" : countdown(app);
+}
+
+TEST(CoinBar, TheServersClockDecidesHowLongTheWaitIs) {
+    const std::pair<std::chrono::milliseconds, const char*> passed[] = {
+        {0s, "01:59:59"}, {7198999ms, "00:00:01"}, {7199s, "due"},
+        {7200s, "due"},   {7201s, "due"},          {-1h, "02:59:59"},
+    };
+    for (const auto& [time, expected] : passed)
+        EXPECT_EQ(barAfterAnswer(std::to_string(kSaved + time.count()) + "\n"), expected) << time.count();
+    for (const char* noTime : {"", "<html>", "1805320000000 ms", "nan", "inf", "1e300", "-5", "1705320000"})
+        EXPECT_EQ(barAfterAnswer(noTime), "01:59:59") << noTime;
+}
+
+TEST(CoinBar, TheCountdownRunsOutAndTheBonusIsPaidOnce) {
+    Harness app;
+    ASSERT_TRUE(app.enterLauncher());
+    app.restart(2h - 1min);
+    ASSERT_TRUE(app.enterLauncher());
+    app.run(50s);
+    EXPECT_THAT(countdown(app), testing::StartsWith("00:00:0"));
+    EXPECT_FALSE(app.canTap("getbonus"));
+
+    ASSERT_TRUE(tapWhenReady(app, "getbonus", 11s));
+    EXPECT_FALSE(app.tap("getbonus"));
+    EXPECT_EQ(coinTotal(app), "1800");
+    EXPECT_EQ(app.sounds().count("resto_cashout"), 1);
+    app.run(3s);
+    EXPECT_EQ(app.find<MoneyEarnedPlate>()->alpha, 1);
+    EXPECT_EQ(countdown(app), "01:59:57");
+    app.run(0.6s);
+    EXPECT_EQ(app.find<MoneyEarnedPlate>(), nullptr);
+
+    app.restart();
+    ASSERT_TRUE(app.enterLauncher());
+    EXPECT_EQ(coinTotal(app), "1800");
+    EXPECT_FALSE(app.canTap("getbonus"));
+}
+
+class GrantTest : public BaseGame {};
+
+TEST_F(GrantTest, GoingHomeShowsTheGamesMoneyAndTheBonusReachesBothPurses) {
+    enter(largeLayout(Device::Android));
+    app().restart(3h);
+    ASSERT_TRUE(app().enterGame());
+    play("DINO X 5");
+    ASSERT_TRUE(chooseFromMenu(app(), "menu_home"));
+    const double money = math().credit_GetMoney();
+    EXPECT_NE(money, 1500);
+    EXPECT_EQ(std::stod(coinTotal(app())), money);
+
+    ASSERT_TRUE(tapWhenReady(app(), "getbonus"));
+    EXPECT_EQ(math().credit_GetMoney(), money + 300);
+    EXPECT_EQ(savedMoney(), money + 300);
+}
+
+TEST_F(GrantTest, CoinsLetAPlayerWithoutCreditSpinAgainButNotInTheMiddleOfASpin) {
+    enterWithMoney(mobileLayout(), 0);
+    ASSERT_FALSE(app().canTap("spin"));
+    app().stage().root().add<MoneyEarnedPlate>(1000)->show();
+    EXPECT_EQ(savedMoney(), 1000);
+    EXPECT_EQ(math().credit_GetMoney(), 1000);
+    ASSERT_TRUE(app().tap("spin"));
+
+    app().run(0.3s);
+    app().stage().root().add<MoneyEarnedPlate>(1000)->show();
+    EXPECT_FALSE(ui().spinButton->enabled());
+    EXPECT_EQ(savedMoney(), math().credit_GetMoney());
+}
+
+} // namespace
+} // namespace gw
