@@ -28,6 +28,8 @@ constexpr Point kBadgeGap{2, 0};
 constexpr double kPlayDrop = 150;
 constexpr double kTitleTopMobile = 12;
 constexpr double kTitleTopLarge = 36;
+/// On a narrow screen the title makes way for the longest rank name.
+constexpr double kTitleMiddleLimit = 615;
 constexpr double kBandOpacity = 0.7;
 constexpr double kBandRiseLarge = 22;
 /// In pixels.
@@ -102,7 +104,8 @@ void SelectGamesScreen::buildCoinBar() {
 void SelectGamesScreen::buildTermsView() {
     const Point centre = FlashVarsData::screen().center();
     const double top = FlashVarsData::isMobileUI() ? kTitleTopMobile : kTitleTopLarge;
-    const auto title = scaled(disclaimerCont->addAt<Image>({centre.x, top * FlashVarsData::scaleYState},
+    const double middle = std::max(centre.x, kTitleMiddleLimit * FlashVarsData::scaleYState);
+    const auto title = scaled(disclaimerCont->addAt<Image>({middle, top * FlashVarsData::scaleYState},
                                                            shellPicture("terms_big_title")));
     title->pivotX = title->texture.width / 2;
     addBand(*disclaimerCont);
