@@ -1,9 +1,13 @@
 #include "screens/Disclaimer.h"
 
+#include "platform/display/Quad.h"
+
 namespace gw {
 namespace {
 constexpr int kParagraphStep = 70;
-}
+/// Lets the last line scroll well clear of the band's edge.
+constexpr int kFootRoom = 30;
+} // namespace
 
 void Disclaimer::createTermsContetns() {
     addHeading("DISCLAIMER");
@@ -35,6 +39,7 @@ void Disclaimer::createTermsContetns() {
               "assets of this app are the exclusive property of",
               "its maker, Grottowhelm Games."}, kParagraphStep);
     // clang-format on
+    addToCont(make<Quad>(1, kFootRoom, kBlack, 0), 0);
     imgCont->flatten();
 }
 

@@ -45,11 +45,11 @@ Ptr<T> scaled(Ptr<T> node) {
     return node;
 }
 
-void addBand(Node& view) {
+Ptr<Quad> addBand(Node& view) {
     const double height = TabBarLayerBase::layerHeight * FlashVarsData::scaleYState;
     const double rise = FlashVarsData::isMobileUI() ? 0 : kBandRiseLarge * FlashVarsData::scaleYState;
-    view.addAt<Quad>({0, (FlashVarsData::stageheight - height) / 2 - rise}, FlashVarsData::stagewidth, height,
-                     kBlack, kBandOpacity);
+    return view.addAt<Quad>({0, (FlashVarsData::stageheight - height) / 2 - rise}, FlashVarsData::stagewidth,
+                            height, kBlack, kBandOpacity);
 }
 
 } // namespace
@@ -102,13 +102,16 @@ void SelectGamesScreen::buildCoinBar() {
 }
 
 void SelectGamesScreen::buildTermsView() {
+    // The large layout raises the band but not the page, whose text must not run out below it.
+    const auto band = addBand(*disclaimerCont);
+    disclaimerCont->clipRect = Rect{0, 0, band->size.x, band->y + band->size.y};
+
     const Point centre = FlashVarsData::screen().center();
     const double top = FlashVarsData::isMobileUI() ? kTitleTopMobile : kTitleTopLarge;
     const double middle = std::max(centre.x, kTitleMiddleLimit * FlashVarsData::scaleYState);
     const auto title = scaled(disclaimerCont->addAt<Image>({middle, top * FlashVarsData::scaleYState},
                                                            shellPicture("terms_big_title")));
     title->pivotX = title->texture.width / 2;
-    addBand(*disclaimerCont);
     scaled(disclaimerCont->addAt<Disclaimer>(centre));
 }
 

@@ -12,7 +12,7 @@ namespace gw {
 namespace {
 
 constexpr Rect kPriceBox{16, 16, 172, 44};
-constexpr double kPriceSize = 36;
+constexpr double kPriceSize = 44;
 constexpr Point kPackAt{30, 72};
 constexpr Point kCoinAt{44, 324};
 constexpr Rect kAmountBox{25, 304, 310, 80};

@@ -21,6 +21,7 @@ constexpr Rect kAmountBox{-45, 80, 130, 42};
 constexpr double kAmountSize = 42;
 constexpr Point kCoinAt{-82, 81};
 constexpr Point kCaptionCentre{0, 8};
+constexpr double kCaptionScale = 1.6;
 
 constexpr Seconds kFade = 0.5s;
 constexpr Seconds kStay = 3s;
@@ -38,7 +39,7 @@ void MoneyEarnedPlate::onAddetToStage() {
                      Fonts::kClarendon, kAmountSize);
     addAt<Image>(kCoinAt, shellPicture("coin_w_stroke"));
     centered(add<Image>(shellPicture("rank_plate")))->scaleY = -1;
-    centered(addAt<Image>(kCaptionCentre, shellPicture("u_earned")));
+    centered(addAt<Image>(kCaptionCentre, shellPicture("u_earned")))->setScale(kCaptionScale);
     flatten();
 }
 

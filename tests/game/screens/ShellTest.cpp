@@ -117,11 +117,11 @@ TEST_F(ShellTest, TheDesktopBarHasSoundFullScreenAndHelp) {
 TEST_F(ShellTest, DesktopHelpOpensOnTheContentServer) {
     HarnessOptions options = largeLayout();
     options.contentServer = "http://games.example";
-    enter(options);
-    app().tap("  OK  ");
-    app().run(0.5s);
-    ASSERT_TRUE(app().tap("help"));
-    EXPECT_EQ(app().runtime().openedUrls,
+    Harness app(options);
+    app.runtime().http().answer("http://games.example/php/", "no time");
+    ASSERT_TRUE(app.enterGame());
+    ASSERT_TRUE(app.tap("help"));
+    EXPECT_EQ(app.runtime().openedUrls,
               (std::vector<std::string>{"http://games.example/grottowhelm-help-page-1"}));
 }
 
