@@ -48,6 +48,10 @@ void Grants::followStore() {
     owned_ = file->second;
 }
 
+void Grants::checkNothingOwed() const {
+    require(owned_.size() <= cutOff_.size(), "paid for and never credited: {}", owned_);
+}
+
 void Grants::followSave() {
     const auto file = storage_.files.find(kSaveFile);
     if (file == storage_.files.end() || file->second == bytes_)

@@ -15,6 +15,9 @@ public:
         : storage_(storage), ledger_(ledger), journal_(journal) {}
 
     void observe();
+    /// A pack that the end of the app cut off waits until it is chosen again.
+    void restart() { cutOff_ = owned_; }
+    void checkNothingOwed() const;
     /// The save as it is in the file; nothing before the first start has written it.
     const std::optional<SaveMobileGame>& save() const { return save_; }
 
@@ -30,6 +33,7 @@ private:
     std::string bytes_;
     /// The packs that are paid for and not yet consumed, one to a line.
     std::string owned_;
+ std::string cutOff_;
     std::optional<SaveMobileGame> save_;
 };
 

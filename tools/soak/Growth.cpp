@@ -7,7 +7,7 @@
 namespace gw::soak {
 namespace {
 constexpr int kSamplesInRound = 3;
-constexpr int kMostRises = 10;
+constexpr int kMostRises = 7;
 } // namespace
 
 void Growth::sample(const Stage& stage) {
@@ -25,6 +25,7 @@ void Growth::sample(const Stage& stage) {
             continue;
         if (const std::size_t lowest = std::exchange(measure.lowest, SIZE_MAX); lowest > measure.record) {
             measure.record = lowest;
+ journal_.tell("rise {} of {}", measure.rises + 1, measure.name);
             require(++measure.rises <= kMostRises, "{} keep growing, now to {}", measure.name, lowest);
         }
     }

@@ -30,8 +30,8 @@ constexpr std::array kBetControls{"betmax",      "denom_plus",  "denom_minus", "
 /// No scene stands still for this long, and no spin with all that it wins lasts this long.
 constexpr Seconds kLongestStandstill = 40s;
 constexpr Seconds kLongestSpin = 3600s;
-constexpr Seconds kQuiet = 10s;
-constexpr int kSpinsBetweenQuiets = 12;
+constexpr Seconds kQuiet = 6s;
+constexpr int kSpinsBetweenQuiets = 6;
 constexpr Seconds kMenuFade = 0.25s;
 constexpr Seconds kBonusDue = 7300s;
 
@@ -122,7 +122,8 @@ void Player::spin() {
                                     : finger_.oneOf(kBonusRows));
 
     const std::int64_t before = app_.journal().spins();
-    if (finger_.press("autoplay_start"))
+    // Spin waits for the end of the count where it is the win being taken that covers the bet.
+    if (finger_.press("autoplay_start") || !UIController::getInstance().spinButton->enabled())
         return;
     if (finger_.chance(0.2))
         app_.key(Key::Space);
@@ -191,7 +192,7 @@ void Player::actInPlay() {
         app_.journal().reach("stop pressed");
     else if (ui.autoPlayButtonOn->visible && finger_.chance(0.003))
         finger_.press("autoplay_pause");
-    else if (finger_.chance(0.0005))
+    else if (finger_.chance(0.001))
         interrupt();
 }
 
@@ -208,10 +209,15 @@ bool Player::makeChoice() {
 }
 
 void Player::interrupt() {
-    if (finger_.chance(0.95))
+    if (finger_.chance(0.6)) {
         app_.leave(kStep * finger_.upTo(300));
-    else
+    } else if (finger_.chance(0.95)) {
+        // The help and the exit prompt come up over whatever is going on.
+        app_.key(finger_.chance(0.5) ? Key::F1 : Key::Back);
+        app_.step(finger_.upTo(600));
+    } else {
         tourist_.restart(finger_.chance(0.5) ? kBonusDue : 5s);
+    }
     lastProgress_ = app_.harness().elapsed();
 }
 

@@ -10,7 +10,7 @@ namespace gw::soak {
 class Player {
 public:
     Player(WatchedApp& app, Random& random)
-        : app_(app), finger_(app, random), hammer_(app, finger_), tourist_(app, finger_) {}
+        : app_(app), finger_(app, random), hammer_(app, finger_), tourist_(app, finger_, hammer_) {}
 
     /// Until that many paid spins have been played and the game is at rest.
     void play(std::int64_t spins);

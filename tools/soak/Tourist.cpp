@@ -1,10 +1,14 @@
 #include "soak/Tourist.h"
 
+#include "platform/display/TextField.h"
 #include "platform/widgets/Alert.h"
 #include "screens/prototype/ScreenHolderForMobileBase.h"
 #include "soak/Sights.h"
 #include "soak/Violation.h"
 #include "ui/mobile/LockGame.h"
+#include "utils/FlashVarsData.h"
+
+#include <cmath>
 
 namespace gw::soak {
 namespace {
@@ -68,6 +72,8 @@ void Tourist::answerAlert() {
 bool Tourist::follow(std::string_view name) {
     if (!finger_.press(name))
         return false;
+    if (finger_.chance(0.05))
+        hammer_.burst(1 + finger_.upTo(40));
     app_.run(kSlide);
     // A swipe hint goes away by itself.
     for (Seconds waited{}; Shell::gameLock->isActive() && !Shell::isMenuShowed && !Alert::anyOpen();
@@ -104,6 +110,16 @@ void Tourist::lookRoundLauncher() {
         lookRound(finger_.upTo(6));
         follow("back");
     }
+    checkCoinTotal();
+}
+
+void Tourist::checkCoinTotal() {
+    // A desktop's total is sometimes the saved money and sometimes the game's.
+    if (FlashVarsData::isDesktop() || !finger_.find("play"))
+        return;
+    const std::string& shown = app_.harness().find<TextField>("coin_total")->text();
+    require(std::llround(std::stod(shown) * 100) == app_.ledger().money(),
+            "the launcher shows {} coins, the ledger {} hundredths", shown, app_.ledger().money());
 }
 
 void Tourist::switchAutoplayOn() {
@@ -142,6 +158,10 @@ void Tourist::lookRound(int actions) {
 }
 
 void Tourist::tryAControl() {
+    if (finger_.chance(0.05))
+        return hammer_.burst(1 + finger_.upTo(40));
+    if (finger_.chance(0.01))
+        return app_.leave(kStep * finger_.upTo(60));
     if (Alert::anyOpen())
         return answerAlert();
     const auto target = finger_.find();

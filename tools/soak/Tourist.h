@@ -1,6 +1,6 @@
 #pragma once
 
-#include "soak/Finger.h"
+#include "soak/Hammer.h"
 
 namespace gw::soak {
 
@@ -8,7 +8,7 @@ namespace gw::soak {
 /// place, tries whatever it finds there, and must always find the way back to the game.
 class Tourist {
 public:
-    Tourist(WatchedApp& app, Finger& finger) : app_(app), finger_(finger) {}
+    Tourist(WatchedApp& app, Finger& finger, Hammer& hammer) : app_(app), finger_(finger), hammer_(hammer) {}
 
     /// From the splash to the game, with a look round the launcher.
     void arrive();
@@ -29,10 +29,12 @@ private:
     void lookRound(int actions);
     void tryAControl();
     void answerAlert();
+ void checkCoinTotal();
     void noteScreens();
 
     WatchedApp& app_;
     Finger& finger_;
+ Hammer& hammer_;
 };
 
 } // namespace gw::soak

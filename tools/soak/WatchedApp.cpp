@@ -128,13 +128,17 @@ void WatchedApp::restart(Seconds away) {
     growth_.emplace(journal_);
     ledger_.restart();
     app_.restart(away);
+    require(Stage::liveNodes() == nodesAtStart_ && TexturePage::liveCount() == texturesAtStart_,
+            "nodes or textures outlived the app");
+    grants_.restart();
     observe();
 }
 
 void WatchedApp::checkQuiet() {
     const std::string_view win = UIController::getInstance().winTF->shownValue();
     require(win.empty(), "the win meter still shows {} in a quiet game", win);
-    growth_->sample(app_.stage());
+    grants_.checkNothingOwed();
+ growth_->sample(app_.stage());
 }
 
 } // namespace gw::soak
