@@ -74,7 +74,10 @@ void Harness::restart(Seconds away) {
 
 void Harness::step(int steps) {
     steps_ += steps;
-    runtime_->advance(stage(), steps);
+    if (!aroundStep)
+        return runtime_->advance(stage(), steps);
+    for (int step = 0; step < steps; ++step)
+        aroundStep([this] { runtime_->advance(stage()); });
 }
 
 void Harness::run(Seconds time) {

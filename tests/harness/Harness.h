@@ -44,6 +44,9 @@ public:
     Stage& stage() { return app_->stage(); }
     MemoryStorage& storage() { return *options_.storage; }
 
+    /// If set, it is handed every step to take, and may time it or draw after it.
+    std::function<void(const Callback& takeStep)> aroundStep;
+
     void step(int steps = 1);
     void run(Seconds time);
     /// Asks before every step. False if the limit passed first.

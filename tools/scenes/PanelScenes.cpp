@@ -1,0 +1,64 @@
+// The pages of the side panel.
+#include "scenes/Scenes.h"
+#include "utils/FlashVarsData.h"
+
+namespace gw::scenes {
+namespace {
+
+void settings(Director& d) {
+    d.openGame();
+    d.openPanel("menu_settings");
+    d.shot("bets", 0.5s);
+    d.press("tab_autoplay");
+    d.shot("autoplay_off");
+    d.press("autoplay_disabled");
+    d.press("stop_bonus");
+    d.press("stop_win_over");
+    d.app.type("2500");
+    d.shot("autoplay_on", 0.2s);
+    if (!FlashVarsData::isMobileUI())
+        return;
+    d.press("tab_display");
+    d.shot("display");
+}
+
+void help(Director& d) {
+    d.openGame();
+    d.openPanel("menu_info");
+    d.shot("swipe_tip", 0.2s);
+    d.app.run(1s);
+    d.shootScrolling("rules");
+    for (const std::string page : {"lines", "pay", "features"}) {
+        d.press("tab_" + page, 2s);
+        d.shootScrolling(page);
+    }
+}
+
+void statistics(Director& d) {
+    d.openGame();
+    d.openPanel("menu_statistics");
+    d.waitToSee("medal_md");
+    d.app.run(2s);
+    d.shootScrolling("page");
+}
+
+void share(Director& d) {
+    d.openGame();
+    // The large layout has no share button.
+    if (!FlashVarsData::isMobileUI())
+        return;
+    d.press("share", 1s);
+    d.shot("page");
+    d.press("facebook", 1s);
+    d.shot("sheet");
+    d.press("SAVE");
+    d.shot("reward", 0.7s);
+}
+
+} // namespace
+
+std::vector<Scene> panelScenes() {
+    return {{"settings", settings}, {"help", help}, {"statistics", statistics}, {"share", share}};
+}
+
+} // namespace gw::scenes
