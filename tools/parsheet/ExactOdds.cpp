@@ -10,7 +10,8 @@ using namespace slotmath;
 /// The chance of each set of rows that a reel holds volcanoes on.
 using HeldOdds = std::array<double, kAllRows + 1>;
 
-template <class Test> double chance(const Strip& strip, Test test) {
+template <class Test>
+double chance(const Strip& strip, Test test) {
     return static_cast<double>(std::count_if(strip.columns().begin(), strip.columns().end(), test)) /
            strip.size();
 }
@@ -81,7 +82,8 @@ double fillsReel(const StartData& data, int reel, bool triggers, int spins) {
 
 /// Sums, by their number, over the sets of reels that can show a volcano: `factor(reel, shows)` is each
 /// reel's part of the product.
-template <class Factor> std::array<double, kReels + 1> byVolcanoCount(Factor factor) {
+template <class Factor>
+std::array<double, kReels + 1> byVolcanoCount(Factor factor) {
     std::array<double, kReels + 1> sums{1};
     for (int reel = 0; reel < kReels; ++reel) {
         const double with = factor(reel, true);
@@ -123,7 +125,8 @@ ExactOdds::ExactOdds(const StartData& data, int lines) {
 double ExactOdds::rarestAward() const {
     double least = std::min({loveMystery, volcanoes[kReels], rarestFreeSpins, fullWindow});
     for (int symbol = kJack; symbol <= kDino; ++symbol)
-        least = std::min(least, *std::min_element(lineWins[symbol].begin() + kShortestRun, lineWins[symbol].end()));
+        least = std::min(least,
+                         *std::min_element(lineWins[symbol].begin() + kShortestRun, lineWins[symbol].end()));
     return least;
 }
 

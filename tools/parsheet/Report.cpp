@@ -61,8 +61,8 @@ void printAwards(const ExactOdds& exact) {
     fmt::print("\n{:<20}{:>10}{:>10}{:>10}\n", "One line wins, 1 in", "x3", "x4", "x5");
     for (int symbol = kDino; symbol >= kJack; --symbol) {
         const auto& wins = exact.lineWins[symbol];
-        fmt::print("  {:<18}{:10.0f}{:10.0f}{:10.0f}\n", kSymbolNames[symbol - kJack], 1 / wins[3], 1 / wins[4],
-                   1 / wins[5]);
+        fmt::print("  {:<18}{:10.0f}{:10.0f}{:10.0f}\n", kSymbolNames[symbol - kJack], 1 / wins[3],
+                   1 / wins[4], 1 / wins[5]);
     }
 }
 

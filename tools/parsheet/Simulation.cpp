@@ -60,7 +60,8 @@ void countPaidSpin(const Spin& spin, Tally& tally) {
     tally.paid[kBaseLines] += spin.linePay;
     tally.baseLineSquares += square(spin.linePay);
     tally.wildWins += spin.substitutes() != 0;
-    tally.fives += std::any_of(lines.begin(), lines.end(), [](const WinLine& w) { return w.length == kReels; });
+    tally.fives +=
+        std::any_of(lines.begin(), lines.end(), [](const WinLine& w) { return w.length == kReels; });
     tally.bigWins += spin.linePay >= kBigWinBets * tally.lines;
 }
 
@@ -70,7 +71,8 @@ void countWin(Credits win, Tally& tally) {
     ++tally.hits;
     tally.winSquares += square(win);
     tally.largestWin = std::max(tally.largestWin, win);
-    ++tally.bands[std::upper_bound(kWinBands.begin(), kWinBands.end(), win / tally.lines) - kWinBands.begin() - 1];
+    ++tally.bands[std::upper_bound(kWinBands.begin(), kWinBands.end(), win / tally.lines) -
+                  kWinBands.begin() - 1];
 }
 
 Tally playBatch(const Simulation& simulation, std::int64_t batch, const OnGame& onGame) {

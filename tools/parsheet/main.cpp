@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     app.add_flag("--dump", dump, "Print one JSON line for each paid spin")->excludes(jsonFlag);
     CLI11_PARSE(app, argc, argv);
 
-    const std::string text = dataPath.empty() ? std::string(slotmath::builtInStartData()) : readFile(dataPath);
+    const std::string text =
+        dataPath.empty() ? std::string(slotmath::builtInStartData()) : readFile(dataPath);
     const auto data = slotmath::parseStartData(text);
     if (!data) {
         fmt::print(stderr, "parsheet: the start data is malformed or breaks a rule of the game\n");

@@ -33,7 +33,7 @@ private:
     std::string bytes_;
     /// The packs that are paid for and not yet consumed, one to a line.
     std::string owned_;
- std::string cutOff_;
+    std::string cutOff_;
     std::optional<SaveMobileGame> save_;
 };
 

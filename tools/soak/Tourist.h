@@ -29,12 +29,12 @@ private:
     void lookRound(int actions);
     void tryAControl();
     void answerAlert();
- void checkCoinTotal();
+    void checkCoinTotal();
     void noteScreens();
 
     WatchedApp& app_;
     Finger& finger_;
- Hammer& hammer_;
+    Hammer& hammer_;
 };
 
 } // namespace gw::soak

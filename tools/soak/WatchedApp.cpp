@@ -138,7 +138,7 @@ void WatchedApp::checkQuiet() {
     const std::string_view win = UIController::getInstance().winTF->shownValue();
     require(win.empty(), "the win meter still shows {} in a quiet game", win);
     grants_.checkNothingOwed();
- growth_->sample(app_.stage());
+    growth_->sample(app_.stage());
 }
 
 } // namespace gw::soak

@@ -52,8 +52,8 @@ private:
     std::string held_;
     std::int64_t steps_ = 0;
     int stepsAtRest_ = 0;
- const std::size_t nodesAtStart_ = Stage::liveNodes();
- const std::size_t texturesAtStart_ = TexturePage::liveCount();
+    const std::size_t nodesAtStart_ = Stage::liveNodes();
+    const std::size_t texturesAtStart_ = TexturePage::liveCount();
 };
 
 } // namespace gw::soak

@@ -139,7 +139,8 @@ TEST_P(VolcanoEndings, CountEverythingOnceAndReleaseThePlayerOnce) {
         for (const auto& child : app.find("volcano_end")->children())
             if (const auto* field = dynamic_cast<const TextField*>(child.get()))
                 plate.push_back(field->text());
-        EXPECT_EQ(plate, (std::vector<std::string>{"PAY", std::to_string(pending), std::to_string(games.currentGame - 1)}));
+        EXPECT_EQ(plate, (std::vector<std::string>{"PAY", std::to_string(pending),
+                                                   std::to_string(games.currentGame - 1)}));
         EXPECT_FALSE(UIController::getInstance().stopButton->visible);
 
         const std::weak_ptr page = AssetsVulcano::getAtlasVulkano().getTexture("volcano_end").page;
@@ -167,8 +168,8 @@ TEST_P(VolcanoEndings, CountEverythingOnceAndReleaseThePlayerOnce) {
 
 INSTANTIATE_TEST_SUITE_P(All, VolcanoEndings,
                          testing::Combine(testing::ValuesIn(kEndings),
-                                          testing::Values(Player::Patient, Player::Hammering, Player::Autoplay,
-                                                          Player::AutoplayHammering),
+                                          testing::Values(Player::Patient, Player::Hammering,
+                                                          Player::Autoplay, Player::AutoplayHammering),
                                           testing::Bool()),
                          [](const auto& test) {
                              return std::string(std::get<0>(test.param).name) + "_" +
@@ -193,7 +194,8 @@ TEST(VolcanoChoice, OpensWithTheGlowAndTakesOnePress) {
     const auto numbers = app.findAll<GoldNumber>();
     ASSERT_EQ(numbers.size(), 3U);
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        EXPECT_EQ(dynamic_cast<TextField&>(*numbers[i]->children().front()).text(), std::to_string(offered[(i + 1) % 3]));
+        EXPECT_EQ(dynamic_cast<TextField&>(*numbers[i]->children().front()).text(),
+                  std::to_string(offered[(i + 1) % 3]));
         EXPECT_EQ(numbers[i]->greyed, i < 2);
     }
 }
