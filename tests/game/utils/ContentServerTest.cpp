@@ -39,6 +39,8 @@ protected:
     }
 
     void TearDown() override {
+        // The server would wait for the connections that are kept alive.
+        network_.reset();
         finished_ = true;
         finished_.notify_all();
         server_.stop();
@@ -50,10 +52,14 @@ protected:
         bodies_[path] = std::move(body);
     }
 
+    void connect(std::chrono::milliseconds limit) {
+        app->runtime().http().realNetwork = &network_.emplace(limit);
+    }
+
     /// Starts the app and waits for the clock's answer.
     void launch(const std::string& server, std::chrono::milliseconds limit = 60s) {
         app.emplace(HarnessOptions{.contentServer = server});
-        app->runtime().http().realNetwork = &network_.emplace(limit);
+        connect(limit);
         waitFor([this] { return Alert::anyOpen() || app->canTap("buy_coins"); });
         app->run(1s);
     }
@@ -157,9 +163,10 @@ TEST_F(ContentServerTest, TheOtherGamesLoadOnceAndOnlyWebLinksOpen) {
 }
 
 TEST_F(ContentServerTest, AListThatFailsTakesTheSpinnerDownAndIsNotAskedForAgain) {
-    for (const char* body : {"", "<games><game><id>a</game>", kEndless, kSilence}) {
+    for (const std::string body : {"", "<games><game><id>a</game>", kEndless, kSilence}) {
         put(kList, body);
-        launch(address, body == kSilence ? 2s : 60s);
+        launch(address);
+        connect(body == kSilence ? 200ms : 60s);
         EXPECT_THAT(visitList(), testing::IsEmpty()) << body;
         EXPECT_THAT(visitList(), testing::IsEmpty());
         EXPECT_EQ(app->logged("ioErrorHandler: ").size(), 1);
