@@ -30,7 +30,11 @@ constexpr double kDesktopMoney = 3500;
 constexpr double kSliderDelaySeconds = 0.1;
 constexpr Seconds kSliderSlide = 0.3s;
 
+/// One roll a frame. Each bush, and the dragonfly, has a few of its numbers.
 constexpr int kIdleRollRange = 10000;
+constexpr int kFirstBushAbove = 9970;
+constexpr int kSecondBushBelow = 30;
+constexpr int kDragonflyAbove = 60, kDragonflyBelow = 100;
 
 } // namespace
 
@@ -81,11 +85,11 @@ void Game::tick(double dt) {
 void Game::rollIdleAnimation() {
     UIController& ui = UIController::getInstance();
     const int roll = Runtime::current().cosmetic().below(kIdleRollRange);
-    if (roll > 9970)
+    if (roll > kFirstBushAbove)
         ui.bgrRama->animateKust(0);
-    else if (roll > 60 && roll < 100)
+    else if (roll > kDragonflyAbove && roll < kDragonflyBelow)
         ui.topLevelWrapper->animateSomeObject();
-    else if (roll < 30)
+    else if (roll < kSecondBushBelow)
         ui.bgrRama->animateKust(1);
 }
 

@@ -36,6 +36,7 @@ constexpr Point kBetAt{953, 22};
 constexpr Point kCashAt{430, 117};
 constexpr Point kBetMoneyAt{548, 117};
 constexpr Point kWinMoneyAt{658, 117};
+constexpr int kCreditWidth = 150, kBetWidth = 80, kCashWidth = 100, kMoneyWidth = 80;
 constexpr int kMeterHeight = 42;
 constexpr double kMeterFontSize = 40;
 constexpr int kMoneyMeterSize = 16;
@@ -48,6 +49,8 @@ constexpr Rect kSliderWindow{0, 0, 48, 122};
 
 /// On the game screen, not on the bar.
 constexpr Point kHomeAt{5, 5};
+/// The picture is the bottom menu's. At its own size it would reach under the line selector.
+constexpr double kHomeHeight = 64;
 
 Texture picture(std::string_view name) {
     return AssetsBase::getAtlasUIButton().getTexture(name);
@@ -78,13 +81,13 @@ void UIButtonBar::onAddetToStage() {
     wireMainButtons(kRoundsBox);
 
     ui.messagesTF = addAt<Messages>(kMessagesAt);
-    ui.creditTF = addAt<UITextField>(kCreditAt, 150, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize,
-                                     kWhite, Align::Right);
-    ui.betTF = addAt<UITextField>(kBetAt, 80, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize, kWhite,
-                                  Align::Right);
-    ui.cashTF = addMoneyMeter(kCashAt, 100);
-    ui.betTF2 = addMoneyMeter(kBetMoneyAt, 80);
-    ui.winTF2 = addMoneyMeter(kWinMoneyAt, 80);
+    ui.creditTF = addAt<UITextField>(kCreditAt, kCreditWidth, kMeterHeight, "", Fonts::kIndicator,
+                                     kMeterFontSize, kWhite, Align::Right);
+    ui.betTF = addAt<UITextField>(kBetAt, kBetWidth, kMeterHeight, "", Fonts::kIndicator, kMeterFontSize,
+                                  kWhite, Align::Right);
+    ui.cashTF = addMoneyMeter(kCashAt, kCashWidth);
+    ui.betTF2 = addMoneyMeter(kBetMoneyAt, kMoneyWidth);
+    ui.winTF2 = addMoneyMeter(kWinMoneyAt, kMoneyWidth);
 
     if (FlashVarsData::isDesktop())
         addDesktopControls();
@@ -161,6 +164,7 @@ void UIButtonBar::addHomeButton() {
     UIController& ui = UIController::getInstance();
     ui.homeBtn = addChild(UIButton::fromShell("home"));
     ui.homeBtn->moveTo(kHomeAt - position());
+    ui.homeBtn->setScale(kHomeHeight / ui.homeBtn->height());
     ui.homeBtn->alphaWhenDisabled = 0;
     onPress(*ui.homeBtn, &GameFSBase::goToFirstScreen, *ui.topLevelWrapper);
 }

@@ -60,6 +60,9 @@ TEST_F(ShellTest, ATouchAboveTheOpenMenuOnlyClosesIt) {
 
 TEST_F(ShellTest, APageChosenOverTheLauncherBringsTheGameHostIn) {
     enter(largeLayout(Device::Android));
+    const Rect home = visibleArea(*ui().homeBtn);
+    EXPECT_LE(home.y + home.height, visibleArea(*app().find("20_lines")).y)
+        << "home is clear of the selector";
     play("K X 5");
     ASSERT_TRUE(chooseFromMenu(app(), "menu_info"));
     EXPECT_EQ(math().credit_GetWin(), 0) << "going home takes the win";
