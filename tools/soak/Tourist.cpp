@@ -162,6 +162,11 @@ void Tourist::tryAControl() {
         return hammer_.burst(1 + finger_.upTo(40));
     if (finger_.chance(0.01))
         return app_.leave(kStep * finger_.upTo(60));
+    if (finger_.chance(0.2) && finger_.press("Buy")) {
+        // The app may end anywhere between the payment and the coins.
+        app_.step(finger_.upTo(40));
+        return restart(1s);
+    }
     if (Alert::anyOpen())
         return answerAlert();
     const auto target = finger_.find();
