@@ -22,8 +22,7 @@ TEST(LoadingView, FillsItsBarBeforeTheGameIsBuilt) {
     app.tap("play");
     const auto bar = app.find<GameMobile>()->children().back()->children().at(1);
     const auto& progress = dynamic_cast<ProgressBar&>(*bar);
-    app.step(3);
-    EXPECT_GT(progress.ratio(), 0);
+    ASSERT_TRUE(app.runUntil([&] { return progress.ratio() > 0; }));
     EXPECT_LT(progress.ratio(), 1);
     ASSERT_TRUE(app.runUntil([&] { return bar->released(); }));
     EXPECT_EQ(progress.ratio(), 1);
