@@ -17,6 +17,11 @@ public:
                                       : atlases.try_emplace(std::string(name), name).first->second;
     }
 
+    /// Builds it ahead of its first request, without holding up the frames in between.
+    static void prepare(const std::string& name) {
+        getInstance().atlases_.try_emplace(name, name, Upload::Later);
+    }
+
     /// The next request builds it again. Pictures that still show keep its texture until they go.
     static void drop(const std::string& name) { getInstance().atlases_.erase(name); }
 

@@ -1,5 +1,6 @@
 #include "Main.h"
 
+#include "AtlasShelf.h"
 #include "objects/vo/UIOptionsVO.h"
 #include "platform/display/Atlas.h"
 #include "platform/display/Clip.h"
@@ -17,6 +18,8 @@ namespace gw {
 namespace {
 
 constexpr const char* kShareMessage = "Grottowhelm Slot! Savage love for risk.";
+/// What the shell needs before it can show anything. They are decoded while the splash plays.
+constexpr std::array kLauncherAtlases{"explorer", "background", "main", "load"};
 
 int deviceKind(const std::string& manufacturer) {
     if (manufacturer.find("iOS") != std::string::npos)
@@ -50,6 +53,8 @@ void fillConstants(const Settings& settings) {
 Main::Main(Runtime& runtime) : runtime_(runtime), stage_(std::in_place, runtime) {
     // From the start, because a window can change its size while the splash plays.
     stage_->resized.connect(*this, [this](int width, int height) { fitViewport(width, height); });
+    for (const char* atlas : kLauncherAtlases)
+        AtlasShelf::prepare(atlas);
     showSplash();
 }
 

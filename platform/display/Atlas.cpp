@@ -27,9 +27,9 @@ struct Atlas::Description {
     std::map<std::string, Texture, std::less<>> pictures;
 };
 
-Atlas::Atlas(std::string_view name)
+Atlas::Atlas(std::string_view name, Upload when)
     : description_(bakedDescription<Description>(std::string(name) + ".xml")),
-      page_(description_->page.load()) {}
+      page_(description_->page.load(when)) {}
 
 std::size_t Atlas::packedSize(std::string_view name) {
     return embeddedFile(std::string(name) + ".astc.zst").size();

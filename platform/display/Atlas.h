@@ -12,7 +12,7 @@ namespace gw {
 class Atlas {
 public:
     /// Reads "<name>.xml" from the embedded files and uploads its texture.
-    explicit Atlas(std::string_view name);
+    explicit Atlas(std::string_view name, Upload when = Upload::Now);
 
     bool has(std::string_view picture) const;
     /// For a name that the atlas lacks: an empty picture, and "missing picture <name>" in the log.

@@ -11,7 +11,7 @@ BakedPage::BakedPage(const XmlElement& description)
     : file(description.attribute("texture")), width(static_cast<int>(description.number("width"))),
       height(static_cast<int>(description.number("height"))) {}
 
-std::shared_ptr<const TexturePage> BakedPage::load() const {
+std::shared_ptr<const TexturePage> BakedPage::load(Upload when) const {
     // The description itself is missing then, which has been logged.
     if (file.empty())
         return nullptr;
@@ -22,7 +22,7 @@ std::shared_ptr<const TexturePage> BakedPage::load() const {
     }
     auto page = std::make_shared<const TexturePage>(width, height, packed);
     if (Renderer* renderer = Runtime::current().renderer())
-        renderer->upload(*page);
+        when == Upload::Now ? renderer->upload(*page) : renderer->prepare(*page);
     return page;
 }
 

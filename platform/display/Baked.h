@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/TexturePage.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/Geometry.h"
 #include "platform/runtime/Xml.h"
 
@@ -13,7 +13,7 @@ struct BakedPage {
     explicit BakedPage(const XmlElement& description);
 
     /// Uploaded, where there is a renderer. Null, and a line in the log, if the file is missing.
-    std::shared_ptr<const TexturePage> load() const;
+    std::shared_ptr<const TexturePage> load(Upload when = Upload::Now) const;
 
     std::string file;
     int width, height;

@@ -14,6 +14,10 @@ constexpr double kLeastCover = 0.02;
 constexpr std::size_t kGroupsSearched = 16;
 constexpr int kPiecesCompared = 96;
 
+double areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
 bool same(double a, double b) {
     return std::abs(a - b) <= kSeam;
 }
@@ -37,6 +41,7 @@ bool abut(const Rect& a, const Rect& b) {
 
 void Batcher::begin(int stageWidth, int stageHeight) {
     stage_ = {0, 0, stageWidth, stageHeight};
+    leastCover_ = kLeastCover * areaOf(stage_);
     entries_.clear();
     list_.reset(stageWidth, stageHeight);
 }
@@ -57,21 +62,49 @@ const DrawList& Batcher::finish() {
             assign(index);
     for (const Group& group : groups_)
         for (int index = group.first; index != kNone; index = entry(index).next)
-            list_.addQuad(entry(index).piece.state, entry(index).piece.corners);
+            emit(entry(index));
     return list_;
+}
+
+void Batcher::emit(const Entry& drawn) {
+    const Rect& all = drawn.shown;
+    const Rect& hole = drawn.hole;
+    if (hole.empty())
+        return list_.addQuad(drawn.piece.state, drawn.piece.corners);
+
+    for (const Rect& side :
+         {Rect{all.x, all.y, all.width, hole.y - all.y}, Rect{all.x, hole.y, hole.x - all.x, hole.height},
+          Rect{hole.right(), hole.y, all.right() - hole.right(), hole.height},
+          Rect{all.x, hole.bottom(), all.width, all.bottom() - hole.bottom()}}) {
+        if (std::min(side.width, side.height) <= kSeam)
+            continue;
+        Piece part = drawn.piece;
+        part.clipTo(side);
+        list_.addQuad(part.state, part.corners);
+    }
 }
 
 void Batcher::markHidden() {
     covers_.clear();
-    const double leastArea = kLeastCover * stage_.width * stage_.height;
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         const Rect& shown = it->shown;
         it->hidden = std::any_of(covers_.begin(), covers_.end(),
                                  [&](const Rect& cover) { return encloses(cover, shown); });
-        if (!it->hidden && it->piece.state.opaque && it->piece.upright() &&
-            shown.width * shown.height >= leastArea)
+        if (it->hidden || areaOf(shown) < leastCover_)
+            continue;
+        if (const Rect part = largestCoveredPart(shown); areaOf(part) >= leastCover_ && it->piece.cuttable())
+            it->hole = part;
+        if (it->piece.state.opaque && it->piece.upright())
             addCover(shown);
     }
+}
+
+Rect Batcher::largestCoveredPart(const Rect& area) const {
+    Rect largest;
+    for (const Rect& cover : covers_)
+        if (const Rect part = cover.intersected(area); areaOf(part) > areaOf(largest))
+            largest = part;
+    return largest;
 }
 
 void Batcher::addCover(Rect cover) {

@@ -20,6 +20,8 @@ private:
         Piece piece;
         /// The box around what shows of it.
         Rect shown;
+        /// A large part of it that an opaque piece hides, or nothing.
+        Rect hole;
         bool hidden = false;
         /// The next entry of its group.
         int next = kNone;
@@ -32,10 +34,13 @@ private:
     Entry& entry(int index) { return entries_[static_cast<std::size_t>(index)]; }
     void markHidden();
     void addCover(Rect cover);
+    Rect largestCoveredPart(const Rect& area) const;
+    void emit(const Entry& drawn);
     void assign(int index);
     bool overlaps(const Group& group, const Rect& area);
 
     Rect stage_;
+    double leastCover_ = 0;
     std::vector<Entry> entries_;
     std::vector<Rect> covers_;
     std::vector<Group> groups_;

@@ -66,11 +66,17 @@ bool Piece::upright() const {
     return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x;
 }
 
+bool Piece::cuttable() const {
+    const auto& c = corners;
+    return upright() && c[0].color == c[1].color && c[0].color == c[2].color && c[0].color == c[3].color;
+}
+
 void Piece::clipTo(const Rect& clip) {
     auto& c = corners;
-    const bool oneColor = c[0].color == c[1].color && c[0].color == c[2].color && c[0].color == c[3].color;
-    if (!upright() || !oneColor) {
-        state.scissor = state.scissor ? state.scissor->intersected(clip) : clip;
+    if (!cuttable()) {
+        const auto inside = [&clip](const Vertex& corner) { return clip.contains({corner.x, corner.y}); };
+        if (!std::all_of(c.begin(), c.end(), inside))
+            state.scissor = state.scissor ? state.scissor->intersected(clip) : clip;
         return;
     }
     const auto whole = corners;

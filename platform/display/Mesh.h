@@ -25,6 +25,8 @@ struct Piece {
     Rect bounds() const;
     /// Whether it is a rectangle with its sides along the axes, mirrored or not.
     bool upright() const;
+    /// Whether a part of it can be drawn as a piece of its own.
+    bool cuttable() const;
     /// Leaves only what lies in the rectangle: by cutting where it can, as a scissor costs a draw call.
     void clipTo(const Rect& clip);
 };

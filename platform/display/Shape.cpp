@@ -94,15 +94,6 @@ void Shape::polyline(std::span<const Point> points, double lineWidth, Color colo
         ribbon.cap(points.back(), *heading, kQuarterTurn, 0);
 }
 
-void Shape::outline(const Rect& rect, double lineWidth, Color color) {
-    const std::array<Point, 5> corners{{rect.origin(),
-                                        {rect.right(), rect.y},
-                                        {rect.right(), rect.bottom()},
-                                        {rect.x, rect.bottom()},
-                                        rect.origin()}};
-    polyline(corners, lineWidth, color);
-}
-
 void Shape::roundedRect(const Rect& rect, double radius, Color color, double opacity) {
     if (rect.empty())
         return;

@@ -13,7 +13,6 @@ public:
     /// `softness` widens the edge's fade, in the node's units: a black, soft stroke makes a drop shadow.
     void polyline(std::span<const Point> points, double lineWidth, Color color, double opacity = 1,
                   double softness = 0);
-    void outline(const Rect& rect, double lineWidth, Color color);
     void roundedRect(const Rect& rect, double radius, Color color, double opacity = 1);
     void clear();
 

@@ -29,6 +29,10 @@ struct Texture {
                             std::function<Bitmap(int pixelWidth, int pixelHeight)> pixels);
 };
 
+/// When a baked texture goes to the GPU: as it is loaded, or when it is first drawn, having been decoded in
+/// the background meanwhile.
+enum class Upload { Now, Later };
+
 using Frames = std::vector<Texture>;
 
 } // namespace gw

@@ -35,6 +35,23 @@ Decoder makeDecoder(unsigned threads) {
     return {context, astcenc_context_free};
 }
 
+struct Target {
+    void* texels;
+    int width, rows;
+    bool blueFirst;
+};
+
+/// The decoder's threads share the blocks out among themselves.
+void decodeShare(const Decoder& decoder, unsigned thread, std::span<const std::uint8_t> blocks,
+                 Target target) {
+    static constexpr astcenc_swizzle kRgba{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
+    static constexpr astcenc_swizzle kBgra{ASTCENC_SWZ_B, ASTCENC_SWZ_G, ASTCENC_SWZ_R, ASTCENC_SWZ_A};
+    astcenc_image image{static_cast<unsigned>(target.width), static_cast<unsigned>(target.rows), 1,
+                        ASTCENC_TYPE_U8, &target.texels};
+    astcenc_decompress_image(decoder.get(), blocks.data(), blocks.size(), &image,
+                             target.blueFirst ? &kBgra : &kRgba, thread);
+}
+
 } // namespace
 
 AstcImage::AstcImage(std::span<const unsigned char> packed, int width, int height)
@@ -47,22 +64,24 @@ std::span<const std::uint8_t> AstcImage::blocks() const {
     return std::span(file_).subspan(std::min(kHeaderBytes, file_.size()));
 }
 
+std::vector<std::uint8_t> AstcImage::decodeWhole(bool blueFirst) const {
+    if (empty())
+        return {};
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * 4);
+    decodeShare(makeDecoder(1), 0, blocks(), {texels.data(), width_, height_, blueFirst});
+    return texels;
+}
+
 void AstcImage::decode(bool blueFirst, const BandHandler& handle) const {
-    static constexpr astcenc_swizzle kRgba{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
-    static constexpr astcenc_swizzle kBgra{ASTCENC_SWZ_B, ASTCENC_SWZ_G, ASTCENC_SWZ_R, ASTCENC_SWZ_A};
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
     const Decoder decoder = makeDecoder(threads);
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * std::min(height_, kBandRows) * 4);
-    void* slice = texels.data();
 
     for (int top = 0; top < height_; top += kBandRows) {
         const int rows = std::min(kBandRows, height_ - top);
         const auto band = blocks().subspan(blockBytes(width_, top), blockBytes(width_, rows));
-        astcenc_image image{static_cast<unsigned>(width_), static_cast<unsigned>(rows), 1, ASTCENC_TYPE_U8,
-                            &slice};
         const auto work = [&](unsigned thread) {
-            astcenc_decompress_image(decoder.get(), band.data(), band.size(), &image,
-                                     blueFirst ? &kBgra : &kRgba, thread);
+            decodeShare(decoder, thread, band, {texels.data(), width_, rows, blueFirst});
         };
         {
             std::vector<std::jthread> others;

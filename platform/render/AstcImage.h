@@ -19,6 +19,8 @@ public:
     /// Hands over RGBA, or BGRA, a band of rows at a time, so that the whole is never in memory twice.
     using BandHandler = std::function<void(int top, int rows, const std::uint8_t* texels)>;
     void decode(bool blueFirst, const BandHandler& handle) const;
+    /// All of it at once, on the calling thread alone.
+    std::vector<std::uint8_t> decodeWhole(bool blueFirst) const;
 
 private:
     std::vector<std::uint8_t> file_;

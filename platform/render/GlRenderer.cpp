@@ -61,6 +61,10 @@ void GlRenderer::upload(const TexturePage& page) {
     textureOf(page);
 }
 
+void GlRenderer::prepare(const TexturePage& page) {
+    GlTexture::decodeAhead(page, textureFormat);
+}
+
 void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
     render(list, viewport, windowHeight_);
 }

@@ -17,6 +17,7 @@ public:
 
     void setWindowSize(int width, int height);
     void upload(const TexturePage& page) override;
+    void prepare(const TexturePage& page) override;
     void draw(const DrawList& list, const Rect& viewport) override;
     Bitmap capture(const DrawList& list) override;
     /// What `draw` has put in the window.

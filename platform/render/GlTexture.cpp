@@ -36,6 +36,10 @@ void storeBitmap(Bitmap bitmap, TextureFormat format) {
 }
 
 void storeAstc(const TexturePage& page, TextureFormat format) {
+    if (page.decoded.valid())
+        if (const auto texels = page.decoded.get(); !texels.empty())
+            return storeTexels(format, page.width, page.height, texels.data());
+
     const AstcImage image(page.compressed, page.width, page.height);
     if (image.empty()) {
         trace("damaged texture");
@@ -75,6 +79,16 @@ GlTexture::~GlTexture() {
 
 void GlTexture::bind() const {
     glBindTexture(GL_TEXTURE_2D, id_);
+}
+
+void GlTexture::decodeAhead(const TexturePage& page, TextureFormat format) {
+    if (format == TextureFormat::Astc)
+        return;
+    // The page outlives the thread: its future waits for it.
+    page.decoded = std::async(std::launch::async, [&page, format] {
+        const AstcImage image(page.compressed, page.width, page.height);
+        return image.decodeWhole(format == TextureFormat::Bgra);
+    });
 }
 
 TextureFormat GlTexture::bestFormat() {

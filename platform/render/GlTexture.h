@@ -19,6 +19,8 @@ public:
     bool lost() const { return context_.expired(); }
     void bind() const;
 
+    /// Starts to decode a baked page on a thread of its own, if the format needs that.
+    static void decodeAhead(const TexturePage& page, TextureFormat format);
     /// The best for the current context.
     static TextureFormat bestFormat();
 

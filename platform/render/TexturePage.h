@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 
@@ -27,6 +28,8 @@ public:
 
     /// The renderer's copy; freed with the page.
     mutable std::shared_ptr<void> uploaded;
+    /// Texels that the renderer is decoding ahead of their upload; none if the texture is damaged.
+    mutable std::future<std::vector<std::uint8_t>> decoded;
 
     /// How many pages exist, and their size as stored (a byte a texel compressed, four otherwise).
     static std::size_t liveCount();

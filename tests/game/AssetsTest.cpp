@@ -64,7 +64,7 @@ const std::vector<std::pair<std::string, std::string>> kWanted{
      "autoplay_enabled,autoplay_disabled}_{unactive,touch} buy_coins_{unactive,touch}_small buy_coins_plate "
      "{bets,autoplay,display,rules,pay,lines,features}_{unactive,touch,active} earnedcoins_pad rank_plate "
      "{terms,statistics,share,settings,info}_big_title u_{earned,achieved,were_promoted} "
-     "{silver,gold}_{1,2,3} "
+     "{silver,gold}_{1,2,3} line_{cell,frame} "
      "settings_{screen_long,screen_square,screen_little,screen_pad,small_reel,autoplay_stop,on_off_pad} "
      "medal_ medal_21 shield {small_main,main}_rank_pad medalpad progress_bar"},
     {"volcano", "{vin,vout,volcano_arrow,volcano_select_effect}_ volkano_start volcano_end"},

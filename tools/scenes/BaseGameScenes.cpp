@@ -127,7 +127,8 @@ void bigWin(Director& d) {
     }
     d.waitFor("the big win's show", [] { return ui().globalBigWin->level() > kTopPlate; });
     d.shot("show_opening", 0.5s);
-    d.shot("show", 2s);
+    d.shot("show", 5s);
+    d.press("stop");
     d.waitForRest();
     d.shot("counted", 1s);
     d.press("takewin");

@@ -129,6 +129,30 @@ TEST_F(RenderedTest, ATranslucentShapeIsEvenAcrossItsJoins) {
         EXPECT_EQ(red(x, y), 0) << x << "," << y;
 }
 
+TEST_F(RenderedTest, APictureIsCutAroundWhatHidesItAndLooksTheSame) {
+    Bitmap slope{64, 64, {}};
+    for (int texel = 0; texel < 64 * 64; ++texel)
+        for (const int channel : {texel % 64 * 2, texel / 64 * 2, 0, 128})
+            slope.rgba.push_back(static_cast<std::uint8_t>(channel));
+    root.add<Image>(Texture::fromBitmap(slope))->setScale(11);
+    const Bitmap whole = stage.drawToBitmap();
+
+    root.addAt<Quad>({100.3, 200.6}, 400, 300, 0x0000FF);
+    EXPECT_EQ(quads(), 5U);
+    const Bitmap cut = stage.drawToBitmap();
+    int covered = 0;
+    int changed = 0;
+    for (std::size_t at = 0; at < cut.rgba.size(); at += 4) {
+        const auto differs = [&](std::size_t i) { return std::abs(cut.rgba[i] - whole.rgba[i]) > 2; };
+        if (cut.rgba[at + 2] == 255)
+            ++covered;
+        else
+            changed += differs(at) || differs(at + 1);
+    }
+    EXPECT_EQ(covered, 400 * 300);
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(RenderedTest, ParticlesAreEmittedAtTheirRateAndLiveOutTheirTimeWithoutTouchingTheGamesChance) {
     const ParticleEffect effect(*XmlElement::parse(R"(<particles blend="additive">
         <emit rate="120" max="50" spreadX="20"/> <life value="1"/> <angle value="90"/> <speed value="120"/></particles>)"));

@@ -163,6 +163,12 @@ TEST_F(GlRendererTest, DrawsBakedTexturesInEveryFormatAndNothingForADamagedTextu
 
         for (int y = 0; y < kSide; ++y)
             EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
+
+        for (const TexturePage* again : {&page, &damaged}) {
+            again->uploaded = nullptr;
+            renderer.prepare(*again);
+        }
+        EXPECT_EQ(drawn().rgba, shot.rgba) << "decoded ahead";
     }
 }
 
