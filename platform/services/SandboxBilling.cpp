@@ -1,5 +1,6 @@
 #include "platform/services/SandboxBilling.h"
 
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/Alert.h"
 
@@ -7,8 +8,19 @@
 
 namespace gw {
 namespace {
+
 /// The ids of the owned products, one to a line.
 constexpr const char* kOwnedFile = "sandbox-purchases";
+/// What takes its place once a consumption has been reported.
+constexpr const char* kNextOwnedFile = "sandbox-purchases.next";
+
+bool writeIds(const char* file, const std::set<std::string>& ids) {
+    std::string lines;
+    for (const std::string& id : ids)
+        lines += id + '\n';
+    return Runtime::current().storage().write(file, lines);
+}
+
 } // namespace
 
 SandboxBilling::SandboxBilling()
@@ -65,10 +77,11 @@ void SandboxBilling::purchase(const std::string& id) {
 
 void SandboxBilling::askToConfirm(const ProductDetails& product) {
     const auto buy = [this, id = product.id] {
-        if (setOwned(id, true))
-            answered(Event::PurchaseSuccess, id);
-        else
-            answered(Event::PurchaseError, "cannot record the purchase of " + id);
+        owned_.insert(id);
+        if (writeIds(kOwnedFile, owned_))
+            return answered(Event::PurchaseSuccess, id);
+        owned_.erase(id);
+        answered(Event::PurchaseError, "cannot record the purchase of " + id);
     };
     const auto cancel = [this] { answered(Event::PurchaseError, "cancelled by the player"); };
     Alert::show("Buy " + product.description + " for " + product.price +
@@ -77,28 +90,19 @@ void SandboxBilling::askToConfirm(const ProductDetails& product) {
 }
 
 void SandboxBilling::consume(const std::string& id) {
-    answerLater(Step::Consume, Event::ConsumeError, [this, id] {
-        if (owned_.contains(id) && setOwned(id, false))
-            answered(Event::ConsumeSuccess, id);
-        else
-            answered(Event::ConsumeError, "cannot consume " + id);
-    });
+    answerLater(Step::Consume, Event::ConsumeError, [this, id] { handOver(id); });
 }
 
-bool SandboxBilling::setOwned(const std::string& id, bool owned) {
-    std::set<std::string> changed = owned_;
-    if (owned)
-        changed.insert(id);
-    else
-        changed.erase(id);
-
-    std::string lines;
-    for (const std::string& each : changed)
-        lines += each + '\n';
-    if (!Runtime::current().storage().write(kOwnedFile, lines))
-        return false;
-    owned_ = std::move(changed);
-    return true;
+void SandboxBilling::handOver(const std::string& id) {
+    std::set<std::string> left = owned_;
+    if (left.erase(id) == 0 || !writeIds(kNextOwnedFile, left))
+        return answered(Event::ConsumeError, "cannot consume " + id);
+    owned_ = std::move(left);
+    answered(Event::ConsumeSuccess, id);
+    // The store's file and the app's cannot change as one. The app goes first, so that a kill between the
+    // two leaves the product owned, not lost.
+    if (!Runtime::current().storage().rename(kNextOwnedFile, kOwnedFile))
+        trace("Error consumption not recorded: " + id);
 }
 
 } // namespace gw

@@ -30,8 +30,7 @@ private:
     /// Runs `serve` after the answer time, or reports `error` if the step cannot be served.
     void answerLater(Step step, Event error, Callback serve);
     void askToConfirm(const ProductDetails& product);
-    /// False, and nothing changes, if it cannot be stored.
-    bool setOwned(const std::string& id, bool owned);
+    void handOver(const std::string& id);
 
     bool ready_ = false;
     std::set<std::string> listed_;

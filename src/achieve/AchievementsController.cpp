@@ -25,9 +25,12 @@ void AchievementsController::updateAchievement(std::string_view _name, int val) 
                                     [_name](const StatItemBaseVO& ladder) { return ladder.name == _name; });
     if (medal == medals_.end())
         return;
-    mainProgress.updateAchievement(val);
-    medal->updateAchievement(val);
-    saveCounts();
+    // A prize saved without the count that earned it would be paid again.
+    SaveController::getInstance()->saveTogether([&] {
+        mainProgress.updateAchievement(val);
+        medal->updateAchievement(val);
+        saveCounts();
+    });
 }
 
 void AchievementsController::saveCounts() const {

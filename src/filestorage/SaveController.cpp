@@ -5,6 +5,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <cmath>
+#include <utility>
 
 namespace gw {
 namespace {
@@ -96,7 +97,16 @@ void SaveController::updateUIConfigAndSave() {
     saveData();
 }
 
+void SaveController::saveTogether(const std::function<void()>& changes) {
+    const bool heldBefore = std::exchange(writesHeld_, true);
+    changes();
+    writesHeld_ = heldBefore;
+    saveData();
+}
+
 void SaveController::saveData() {
+    if (writesHeld_)
+        return;
     if (damagedFileInPlace_)
         damagedFileInPlace_ = !setDamagedFileAside();
     const auto bytes = saveObj_.encode();

@@ -6,6 +6,7 @@
 #include "utils/Singleton.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,8 @@ public:
     void updateUIConfigAndSave();
     /// A write that fails is logged, and leaves the file as it was.
     void saveData();
+    /// Runs `changes` and writes the file once, after them, so that a kill leaves all of them or none.
+    void saveTogether(const std::function<void()>& changes);
 
 private:
     void load();
@@ -51,6 +54,7 @@ private:
     SaveMobileGame saveObj_;
     /// The file could not be read. Nothing is written until it has been moved out of the way.
     bool damagedFileInPlace_ = false;
+    bool writesHeld_ = false;
 };
 
 } // namespace gw

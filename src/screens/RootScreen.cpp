@@ -1,7 +1,6 @@
 #include "screens/RootScreen.h"
 
 #include "Controller.h"
-#include "platform/display/Quad.h"
 #include "screens/HelpScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/ShareScreen.h"
@@ -10,7 +9,6 @@
 #include "ui/UIController.h"
 #include "utils/Constants.h"
 #include "utils/FlashVarsData.h"
-#include "utils/GamePortingHalper.h"
 
 #include <algorithm>
 
@@ -19,8 +17,6 @@ namespace {
 
 constexpr double kPanelWidth = 1920;
 constexpr double kBandAlpha = 0.9;
-/// The large layout's band and pages stand this much higher.
-constexpr double kLargeRaise = 22;
 constexpr Seconds kFade = 0.1s;
 
 } // namespace
@@ -30,14 +26,10 @@ RootScreen::RootScreen()
           std::max(static_cast<int>(kPanelWidth * FlashVarsData::scaleYState), FlashVarsData::stagewidth)) {}
 
 void RootScreen::onAddetToStage() {
-    const double scale = FlashVarsData::scaleYState;
-    const Point raised{0, FlashVarsData::isMobileUI() ? 0 : -kLargeRaise * scale};
-
     PanelPage::addTiledBackground(*this);
-    centered(addAt<Quad>(FlashVarsData::screen().center() + raised, FlashVarsData::stagewidth,
-                         TabBarLayerBase::layerHeight * scale, kBlack, kBandAlpha));
+    PanelPage::addBand(*this, kBandAlpha);
 
-    contSprite = addAt(raised);
+    contSprite = addAt({0, -PanelPage::bandRise()});
     activePart = hs = addPage<HelpScreen>();
     os = addPage<OptionsScreen>();
     ss = addPage<ShareScreen>(Constants::FBID);
@@ -45,8 +37,12 @@ void RootScreen::onAddetToStage() {
 
     const auto toGameBtn = addChild(UIButton::fromShell("back"));
     toGameBtn->name = "panel_back";
-    toGameBtn->setScale(scale);
-    toGameBtn->triggered.connect(*this, [] { UIController::getInstance().topLevelWrapper->goToGame(); });
+    toGameBtn->setScale(FlashVarsData::scaleYState);
+    toGameBtn->triggered.connect(*this, toGameHandler);
+}
+
+void RootScreen::toGameHandler() {
+    UIController::getInstance().topLevelWrapper->goToGame();
 }
 
 void RootScreen::loadScreen(int type) {
@@ -79,7 +75,11 @@ void RootScreen::showNewScreen() {
     default:
         break;
     }
-    activePart->tween(kFade).alpha(1).then([this] { activePart->touchable = true; });
+    activePart->tween(kFade).alpha(1).then([this] { getFocusOnScreen(); });
+}
+
+void RootScreen::getFocusOnScreen() {
+    activePart->touchable = true;
 }
 
 } // namespace gw

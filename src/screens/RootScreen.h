@@ -37,7 +37,9 @@ private:
         page->touchable = false;
         return page;
     }
+    static void toGameHandler();
     void showNewScreen();
+    void getFocusOnScreen();
 
     Ptr<Node> contSprite;
     Ptr<HelpScreen> hs;

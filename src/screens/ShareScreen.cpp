@@ -42,7 +42,7 @@ const Bitmap& screenshot() {
 void ShareScreen::onAddetToStage() {
     const double scale = Vars::scaleYState;
     bgsObj = add();
-    bgsObj->addChild(addTitle("share_big_title"));
+    addTitle(*bgsObj, "share_big_title");
     txtDown = bgsObj->addAt<TextField>({0, Vars::stageheight - kBottomLineRise * scale}, Vars::designWidth(),
                                        kTextSize, "", Fonts::kIndicator, kTextSize);
     txtDown->setScale(scale);
@@ -181,11 +181,15 @@ void ShareScreen::onShared(Network network) {
 }
 
 void ShareScreen::showEarnedAndSave(Network network) {
-    SaveController::getInstance()->setSharedFlag(network);
     const auto plate =
         addAt<MoneyEarnedPlate>(Vars::screen().center() + Point{0, -kPlateRise * Vars::scaleYState}, kReward);
     plate->setScale(Vars::scaleYState);
-    plate->show();
+    // The flag saved without the coins would lose the reward for good.
+    SaveController& save = *SaveController::getInstance();
+    save.saveTogether([&] {
+        save.setSharedFlag(network);
+        plate->show();
+    });
     showRewardsLeft();
 }
 

@@ -19,7 +19,7 @@ constexpr int kTileRows = 2, kTilesInRow = 3;
 
 void StatScreen::onAddetToStage() {
     const double scale = FlashVarsData::scaleYState;
-    addTitle("statistics_big_title");
+    addTitle(*this, "statistics_big_title");
 
     // In the corner of the screen, also where the pages are raised.
     const auto shareBtn = addChild(UIButton::fromShell("shareL"));

@@ -6,7 +6,7 @@ namespace gw {
 
 void TabbedScreen::build(std::string_view title, const Ptr<TabBar>& tabs,
                          const std::vector<Ptr<TabBarLayerBase>>& pages) {
-    addTitle(title);
+    addTitle(*this, title);
     addChild(tabs)->tagChangeFunction = [this](int num) { changeScreen(num); };
 
     stack = add<ViewStack>();

@@ -5,7 +5,6 @@
 #include "achieve/AchievementsController.h"
 #include "achieve/CurrentLevelMini.h"
 #include "filestorage/SaveController.h"
-#include "platform/display/Quad.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/HouseAdvert.h"
@@ -13,7 +12,7 @@
 #include "screens/Disclaimer.h"
 #include "screens/GameMobile.h"
 #include "screens/MoreGames.h"
-#include "screens/prototype/ScreenHolderForMobileBase.h"
+#include "screens/PanelPage.h"
 #include "ui/mobile/CreditUpdater.h"
 #include "utils/FlashVarsData.h"
 #include "utils/GamePortingHalper.h"
@@ -26,12 +25,9 @@ using Shell = ScreenHolderForMobileBase;
 /// From the Back button's top right corner.
 constexpr Point kBadgeGap{2, 0};
 constexpr double kPlayDrop = 150;
-constexpr double kTitleTopMobile = 12;
-constexpr double kTitleTopLarge = 36;
 /// On a narrow screen the title makes way for the longest rank name.
 constexpr double kTitleMiddleLimit = 615;
 constexpr double kBandOpacity = 0.7;
-constexpr double kBandRiseLarge = 22;
 /// In pixels.
 constexpr double kExitGap = 20;
 /// The banner stays to the right of the longest rank name, and to the left of the Terms button.
@@ -43,13 +39,6 @@ template <typename T>
 Ptr<T> scaled(Ptr<T> node) {
     node->setScale(FlashVarsData::scaleYState);
     return node;
-}
-
-Ptr<Quad> addBand(Node& view) {
-    const double height = TabBarLayerBase::layerHeight * FlashVarsData::scaleYState;
-    const double rise = FlashVarsData::isMobileUI() ? 0 : kBandRiseLarge * FlashVarsData::scaleYState;
-    return view.addAt<Quad>({0, (FlashVarsData::stageheight - height) / 2 - rise}, FlashVarsData::stagewidth,
-                            height, kBlack, kBandOpacity);
 }
 
 } // namespace
@@ -75,7 +64,7 @@ void SelectGamesScreen::onAddetToStage() {
     moreGamesBtn->name = "more_games";
     moreGamesBtn->moveTo({FlashVarsData::stagewidth - moreGamesBtn->width(),
                           (FlashVarsData::stageheight - moreGamesBtn->height()) / 2});
-    addBand(*moreGamesCont);
+    PanelPage::addBand(*moreGamesCont, kBandOpacity);
     moreGames = scaled(moreGamesCont->add<MoreGames>());
 
     buildTopBar();
@@ -103,15 +92,12 @@ void SelectGamesScreen::buildCoinBar() {
 
 void SelectGamesScreen::buildTermsView() {
     // The large layout raises the band but not the page, whose text must not run out below it.
-    const auto band = addBand(*disclaimerCont);
+    const auto band = PanelPage::addBand(*disclaimerCont, kBandOpacity);
     disclaimerCont->clipRect = Rect{0, 0, band->size.x, band->y + band->size.y};
 
     const Point centre = FlashVarsData::screen().center();
-    const double top = FlashVarsData::isMobileUI() ? kTitleTopMobile : kTitleTopLarge;
-    const double middle = std::max(centre.x, kTitleMiddleLimit * FlashVarsData::scaleYState);
-    const auto title = scaled(disclaimerCont->addAt<Image>({middle, top * FlashVarsData::scaleYState},
-                                                           shellPicture("terms_big_title")));
-    title->pivotX = title->texture.width / 2;
+    PanelPage::addTitle(*disclaimerCont, "terms_big_title")->x =
+        std::max(centre.x, kTitleMiddleLimit * FlashVarsData::scaleYState);
     scaled(disclaimerCont->addAt<Disclaimer>(centre));
 }
 

@@ -1,3 +1,4 @@
+#include "DyingStorage.h"
 #include "achieve/AchievementsController.h"
 #include "achieve/CurrentLevelMini.h"
 #include "achieve/ShieldRank.h"
@@ -89,6 +90,18 @@ TEST(Achievements, PayEachRankOnceAtItsThresholdInBothLayouts) {
         EXPECT_THAT(textsOf<CurrentLevelMini>(app), ElementsAre("GROTTOWHELM", "CHAMPION"));
         EXPECT_FALSE(app.find<ShieldRank>());
     }
+}
+
+TEST(Achievements, APrizeIsSavedWithTheCountThatEarnedIt) {
+    const auto storage = std::make_shared<DyingStorage>();
+    Harness app({.storage = storage});
+    ASSERT_TRUE(enterWith(app, {149, {}}));
+    storage->dieAfter(1);
+    achievements().updateAchievement("vew");
+    app.restart();
+    ASSERT_TRUE(app.enterLauncher());
+    EXPECT_EQ(save().getAchievesFromSave().ownedMain, 150);
+    EXPECT_EQ(save().getMoneyFromSave(), 2500);
 }
 
 TEST(Achievements, APrizeEarnedInTheMiddleOfAWinAddsToThatWin) {

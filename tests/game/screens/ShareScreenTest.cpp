@@ -1,3 +1,4 @@
+#include "DyingStorage.h"
 #include "filestorage/SaveController.h"
 #include "harness/Play.h"
 #include "math/MathController.h"
@@ -48,6 +49,19 @@ TEST(ShareScreen, PaysOnceForEachNetworkForTheLifeOfTheSaveFile) {
     for (const char* network : {"twitter", "facebook"})
         ASSERT_TRUE(share(app, network) && tapWhenReady(app, "OK", 1s));
     expectMoney(3500);
+}
+
+TEST(ShareScreen, TheRewardIsSavedWithItsFlag) {
+    const auto storage = std::make_shared<DyingStorage>();
+    Harness app({.device = Device::Android, .storage = storage});
+    ASSERT_TRUE(openSharePage(app));
+    // The picture, the message, and the save file.
+    storage->dieAfter(3);
+    ASSERT_TRUE(share(app, "twitter"));
+    app.restart();
+    ASSERT_TRUE(app.enterGame());
+    EXPECT_THAT(SaveController::getInstance()->getSharedFlags(), testing::ElementsAre(0, 1));
+    expectMoney(2500);
 }
 
 TEST(ShareScreen, AShareThatFailsPaysNothingAndCanBeTriedAgain) {

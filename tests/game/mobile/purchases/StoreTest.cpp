@@ -1,3 +1,4 @@
+#include "DyingStorage.h"
 #include "mobile/purchases/InAppPurchaseController.h"
 #include "platform/services/SandboxBilling.h"
 #include "platform/widgets/Alert.h"
@@ -24,7 +25,8 @@ protected:
     void payFor(const char* pack) { ASSERT_TRUE(app.tap(pack) && tapWhenReady(app, "Buy", 2s)); }
     std::size_t tiles() { return app.findAll<InAppPurchaseItem>().size(); }
 
-    Harness app{{.device = Device::Android}};
+    std::shared_ptr<DyingStorage> storage = std::make_shared<DyingStorage>();
+    Harness app{{.device = Device::Android, .storage = storage}};
 };
 
 TEST_F(StoreTest, APackIsCreditedOnceItIsConsumedAndCanBeBoughtAgain) {
@@ -86,6 +88,20 @@ TEST_F(StoreTest, APaidPackSurvivesAFailedRestoreAFailedConsumptionAndARestart) 
     ASSERT_TRUE(app.tap("coin.pack_2") && tapWhenReady(app, "Cancel", 2s));
     app.run(2s);
     EXPECT_EQ(savedMoney(), 6500) << "nor credited twice";
+}
+
+TEST_F(StoreTest, AKillBetweenConsumingAndCreditingLeavesThePackOwned) {
+    openStore();
+    payFor("coin.pack_1");
+    storage->dieAfter(1);
+    app.run(2s);
+    storage->revive();
+    app.restart();
+    openStore();
+    ASSERT_EQ(savedMoney(), 1500);
+    ASSERT_TRUE(app.tap("coin.pack_1"));
+    app.run(2s);
+    EXPECT_EQ(savedMoney(), 3500);
 }
 
 TEST_F(StoreTest, ASecondPurchaseWaitsForThePaidOne) {
