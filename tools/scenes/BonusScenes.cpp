@@ -3,11 +3,13 @@
 #include "Model.h"
 #include "objects/game/minigames/lovegame/LoveGame.h"
 #include "scenes/Scenes.h"
+#include "ui/components/GoldNumber.h"
 
 namespace gw::scenes {
 namespace {
 
 constexpr int kMostGambles = 200;
+constexpr int kMostBonuses = 100;
 
 void pickVolcano(Director& d, std::string_view row) {
     d.openGame();
@@ -54,6 +56,24 @@ void volcanoMystery(Director& d) {
     d.shot("end_plate", 2s);
 }
 
+/// The debug menu cannot force this ending: no line wins, and the held volcanoes pay prizes of their own.
+void volcanoPrizes(Director& d) {
+    d.openGame();
+    for (int bonus = 0; bonus < kMostBonuses; ++bonus) {
+        d.spinFor("VOLCANO BONUS");
+        d.waitToSee("volcano_selector");
+        d.press("volcano_selector");
+        waitForLastFreeSpin(d);
+        if (Model::getInstance().currentWinLinesList.empty() && d.app.find<GoldNumber>()) {
+            d.shot("cells", 1s);
+            d.waitToSee("volcano_end");
+            return d.shot("end_plate", 1.5s);
+        }
+        d.waitForRest();
+    }
+    Director::require(false, "an ending without lines");
+}
+
 void pickBox(Director& d, const std::string& shot) {
     d.waitForText(Assets::LGB_BOXS);
     d.shot(shot, 0.6s);
@@ -70,9 +90,9 @@ void reachSecondLevel(Director& d, std::string_view row) {
 
 /// From the pick that ends the bonus.
 void playLoveEnding(Director& d) {
-    d.shot("strike", 0.6s);
-    d.shot("opened", 1.4s);
-    d.shot("figures", 1.6s);
+    d.shot("strike", 1.42s);
+    d.shot("opened", 1.3s);
+    d.shot("figures", 1.8s);
     d.waitForText(Assets::LGB_UWON);
     d.shot("won", 1s);
     d.waitFor("the closing words", [&d] { return !d.app.showsText(Assets::LGB_UWON); });
@@ -85,7 +105,7 @@ void love(Director& d) {
     d.openGame();
     d.spinFor("BONUS WILD");
     d.waitFor("the bonus", [&d] { return d.app.find<LoveGame>() != nullptr; });
-    d.shot("intro", 1.4s);
+    d.shot("intro", 1.55s);
     pickBox(d, "boxes");
     playLoveEnding(d);
 }
@@ -148,13 +168,9 @@ void doubleUpLimit(Director& d) {
 } // namespace
 
 std::vector<Scene> bonusScenes() {
-    return {{"volcano", volcano},
-            {"volcano_mystery", volcanoMystery},
-            {"love", love},
-            {"love_beads", loveBeads},
-            {"love_mystery", loveMystery},
-            {"double_up", doubleUp},
-            {"double_up_limit", doubleUpLimit}};
+    return {{"volcano", volcano},    {"volcano_prizes", volcanoPrizes}, {"volcano_mystery", volcanoMystery},
+            {"love", love},          {"love_beads", loveBeads},         {"love_mystery", loveMystery},
+            {"double_up", doubleUp}, {"double_up_limit", doubleUpLimit}};
 }
 
 } // namespace gw::scenes

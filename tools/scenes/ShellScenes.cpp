@@ -1,6 +1,7 @@
 // From the splash to the loading view.
 #include "scenes/Scenes.h"
 #include "utils/ContentServer.h"
+#include "utils/ProgressBar.h"
 
 #include <cmath>
 
@@ -27,8 +28,8 @@ std::string iconOf(int game) {
 
 void splash(Director& d) {
     d.onAction();
-    d.shot("early", 0.2s);
-    d.shot("late", 0.3s);
+    d.shot("early", 0.45s);
+    d.shot("late", 0.6s);
     Director::require(d.app.isShown("splash"), "the splash");
 }
 
@@ -90,7 +91,11 @@ void moreGames(Director& d) {
 
 void loading(Director& d) {
     d.openLauncher();
-    d.press("play", 0.1s);
+    d.press("play", {});
+    d.waitFor("a half-filled bar", [&d] {
+        const auto bar = d.app.find<ProgressBar>();
+        return bar && bar->ratio() >= 0.5;
+    });
     d.shot("view");
     d.waitToSee("spin");
     d.shot("fade_in", 0.1s);

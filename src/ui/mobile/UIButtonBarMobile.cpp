@@ -11,6 +11,8 @@
 #include "ui/controls/UITextField.h"
 #include "utils/FlashVarsData.h"
 
+#include <algorithm>
+
 namespace gw {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr int kLinesX = 180, kLinesWidth = 100;
 constexpr int kLineBetX = 326, kLineBetWidth = 150;
 constexpr int kBetX = 750, kBetWidth = 150;
 constexpr int kCreditX = 883, kCreditWidth = 250;
+/// On a screen narrower than the board, the credit stays this far inside the edge.
+constexpr int kCreditMargin = 8;
 
 /// Buttons are centred on this much of the screen's height, then shifted, and tucked past the edge.
 constexpr int kButtonsHeight = 710;
@@ -72,7 +76,8 @@ void UIButtonBarMobile::onAddetToStage() {
     ui.betTF = onBoard(kBetX, meter(kBetWidth));
     ui.linesTF = onBoard(kLinesX, meter(kLinesWidth));
     ui.linesBetTF = onBoard(kLineBetX, meter(kLineBetWidth));
-    ui.creditTF = onBoard(kCreditX, meter(kCreditWidth, Align::Right));
+    const int creditX = std::min(kCreditX, getRightCorner() - kCreditMargin - kCreditWidth / 2);
+    ui.creditTF = onBoard(creditX, meter(kCreditWidth, Align::Right));
     ui.messagesTF = lineBetDenomSprite->addAt<Messages>(kMessagesAt);
 
     ui.homeBtn = UIButton::fromShell("allsettings");

@@ -46,8 +46,9 @@ void LoveGame::onAddetToStage() {
 }
 
 void LoveGame::showBonusWord() {
-    Image& word =
-        *love::fadingIn(centered(addAt<Image>(Model::CP, Assets::getAtlasUI().getTexture("bonus"))));
+    Node& word = *love::fadingIn(addAt(Model::CP));
+    for (const char* picture : {"bonus_heart", "bonus"})
+        centered(word.add<Image>(Assets::getAtlasUI().getTexture(picture)));
     const auto hideBonus = [this, &word] {
         Controller::getInstance().hideLoveImages();
         word.tween(love::kFade).alpha(0);
