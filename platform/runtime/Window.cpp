@@ -5,6 +5,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded: once it is gone, all that its globals held would be reported as leaked.
 extern "C" int dlclose(void* /*library*/) {
@@ -24,6 +28,16 @@ extern "C" const char* __lsan_default_options() {
 namespace gw {
 namespace {
 
+/// A software driver keeps textures on the heap. Left to itself glibc stops mapping large blocks once it has
+/// seen some freed, and the holes that the bonus games' atlases leave are then never given back.
+void keepLargeBlocksOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // With the default, the driver's scratch memory would be given back and fetched again every frame.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 std::unique_ptr<SdlSubsystem> startVideo(Window::Kind kind) {
     if (kind == Window::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -42,6 +56,7 @@ std::unique_ptr<SdlSubsystem> startVideo(Window::Kind kind) {
 
 Window::Window(Kind kind, int width, int height, const char* title)
     : video_(startVideo(kind)), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+    keepLargeBlocksOffTheHeap();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
