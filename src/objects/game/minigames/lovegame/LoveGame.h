@@ -47,6 +47,9 @@ private:
     void announcePrize() const;
     void gotMisteryPrize();
     void showMisterMoney();
+    /// The mystery prize's count was cut short, or has ended by itself.
+    void fastCollectMaxPrize();
+    void ShowEndScreenProxy();
     void collectBonus(Callback afterFastCollect = {}, Callback afterCollect = {});
 
     void showWonMoney();

@@ -10,7 +10,7 @@
 #include "platform/audio/SoundChannel.h"
 #include "sounds/SoundController.h"
 #include "ui/UIController.h"
-#include "ui/components/LineSelectors.h"
+#include "ui/components/LineSelectorsBase.h"
 
 namespace gw {
 namespace {
@@ -43,7 +43,6 @@ constexpr Seconds kJoyToWon = 1s;
 constexpr Seconds kCountToEnd = 1s, kSkipToEnd = 2s;
 
 constexpr Point kBurstAt{512, 334};
-constexpr Seconds kRaysTurn = 40s;
 constexpr Point kYouWonAt{480, 200};
 constexpr int kYouWonSize = 92;
 constexpr Point kEndWordShift{0, 60};
@@ -137,13 +136,16 @@ void LoveGame::showMisterMoney() {
     MisteryMoneyTXT =
         love::fadingIn(love::addText(*ui().bigWinContainer, kMysteryAmountAt, "", kMysteryAmountSize));
     MisteryMoneyTXT->tween(kMysteryAmountGrowth).scale(kMysteryAmountScale);
+    collectBonus(guard([this] { fastCollectMaxPrize(); }), guard([this] { ShowEndScreenProxy(); }));
+}
 
-    const auto endIn = [this](Seconds delay) { after(delay, [this] { ShowEndScreen(Ending::Mystery); }); };
-    const auto fastCollectMaxPrize = [this, endIn] {
-        maxPrixeSkipped = true;
-        endIn(kSkipToEnd);
-    };
-    collectBonus(guard(fastCollectMaxPrize), guard([endIn] { endIn(kCountToEnd); }));
+void LoveGame::fastCollectMaxPrize() {
+    maxPrixeSkipped = true;
+    after(kSkipToEnd, [this] { ShowEndScreen(Ending::Mystery); });
+}
+
+void LoveGame::ShowEndScreenProxy() {
+    after(kCountToEnd, [this] { ShowEndScreen(Ending::Mystery); });
 }
 
 void LoveGame::collectBonus(Callback afterFastCollect, Callback afterCollect) {
@@ -162,8 +164,6 @@ void LoveGame::collectBonus(Callback afterFastCollect, Callback afterCollect) {
 void LoveGame::showWonMoney() {
     tween(love::kFade).alpha(0);
     ui().girlAndManContainer->tween(love::kFade).alpha(0);
-    const auto rays = adopt(ui().screenFader->addAt<Image>(kBurstAt, AssetsLove::getTexture("love_rays")));
-    love::fadingIn(centered(rays))->tween(kRaysTurn).rotation(360_deg).repeat(Tween::kForever);
     ps->moveTo(kBurstAt);
     ui().screenFader->addChild(ps)->start();
     if (!maxPrixeSkipped)
