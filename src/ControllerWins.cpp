@@ -12,10 +12,10 @@
 #include "platform/runtime/Log.h"
 #include "sounds/SoundController.h"
 #include "ui/BigWinHolder.h"
-#include "ui/Rama.h"
+#include "ui/RamaBase.h"
 #include "ui/UIController.h"
-#include "ui/components/LineSelectors.h"
-#include "ui/components/Messages.h"
+#include "ui/components/LineSelectorsBase.h"
+#include "ui/components/MessagesBase.h"
 #include "ui/components/TopLogo.h"
 #include "winlines/WinLineController.h"
 

@@ -1,7 +1,7 @@
 #include "math/MathController.h"
 
 #include "filestorage/SaveController.h"
-#include "objects/game/Reels.h"
+#include "objects/game/ReelsBase.h"
 #include "objects/vo/WinLineVO.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"

@@ -3,19 +3,13 @@
 #include "Assets.h"
 #include "ModelBase.h"
 #include "screens/prototype/GameFSBase.h"
+#include "ui/RamaComposite.h"
 #include "ui/UIController.h"
 
 namespace gw {
 namespace {
 
 constexpr Point kDelimitersAt{33, 53};
-
-struct Stones {
-    const char* picture;
-    Point at;
-};
-constexpr std::array<Stones, 4> kPieces{
-    {{"rama_left", {10, 124}}, {"rama_right", {984, 124}}, {"rama_top", {0, 0}}, {"rama_bottom", {0, 623}}}};
 
 constexpr Point kLeftBushAt{-105, 310};
 constexpr Point kRightBushAt{1129, 400};
@@ -34,11 +28,7 @@ Rama::Rama() {
     delimiters_->flatten();
 
     volcanoSprite = add();
-
-    const auto stones = add();
-    for (const Stones& piece : kPieces)
-        stones->addAt<Image>(piece.at, atlas.getTexture(piece.picture));
-    stones->flatten();
+    add<RamaComposite>();
 
     const Frames leaves = Assets::getAtlasBGH().getTextures("leaf_animation_");
     bushes_ = {addAt<Clip>(kLeftBushAt, leaves, Play::Once), addAt<Clip>(kRightBushAt, leaves, Play::Once)};

@@ -6,7 +6,7 @@
 #include "objects/vo/UIOptionsVO.h"
 #include "screens/prototype/GameFSBase.h"
 #include "ui/IButtonBar.h"
-#include "ui/components/LineSelectors.h"
+#include "ui/components/LineSelectorsBase.h"
 #include "utils/GamePortingHalper.h"
 
 namespace gw {

@@ -10,11 +10,11 @@ class AchievementCont;
 class BigWinHolder;
 class GameFSBase;
 class IButtonBar;
-class LineSelectors;
+class LineSelectorsBase;
 class LinesBase;
-class Messages;
-class Rama;
-class Reels;
+class MessagesBase;
+class RamaBase;
+class ReelsBase;
 class ScreenFader;
 class ShadowReels;
 class UISlider;
@@ -29,14 +29,14 @@ public:
     // Meters in credits, and in money.
     Ptr<ITextFieldBase> winTF, betTF, creditTF, linesTF, linesBetTF;
     Ptr<ITextFieldBase> winTF2, betTF2, cashTF, denominateTF;
-    Ptr<Messages> messagesTF;
+    Ptr<MessagesBase> messagesTF;
     Ptr<BigWinHolder> globalBigWin;
 
-    Ptr<Rama> bgrRama;
+    Ptr<RamaBase> bgrRama;
     Ptr<LinesBase> linesHolder;
-    Ptr<LineSelectors> lineSelector;
+    Ptr<LineSelectorsBase> lineSelector;
     Ptr<Node> reelsContainer;
-    Ptr<Reels> reelsHolder;
+    Ptr<ReelsBase> reelsHolder;
     Ptr<ShadowReels> shadReels;
     /// The win clips and expanding wilds, and above the reel frame, the frames around them.
     Ptr<Node> winlinesHolder, winlinesFrameHolder;

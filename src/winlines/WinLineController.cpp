@@ -9,7 +9,7 @@
 #include "objects/game/vulkan/VulcanController.h"
 #include "sounds/SoundController.h"
 #include "ui/UIController.h"
-#include "ui/components/Messages.h"
+#include "ui/components/MessagesBase.h"
 #include "utils/GamePortingHalper.h"
 
 namespace gw {

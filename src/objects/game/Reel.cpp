@@ -3,10 +3,10 @@
 #include "Assets.h"
 #include "Controller.h"
 #include "math/MathController.h"
-#include "objects/game/Reels.h"
+#include "objects/game/ReelsBase.h"
 #include "platform/runtime/Log.h"
 #include "sounds/SoundController.h"
-#include "ui/Rama.h"
+#include "ui/RamaBase.h"
 #include "ui/UIController.h"
 
 #include <cmath>
@@ -16,22 +16,16 @@ namespace {
 
 constexpr int kCell = MainGameObject::S_HEIGHT;
 constexpr int kLastReel = MainGameObject::reelCount - 1;
-constexpr const RotateOptionsVO& kTuning = Reels::rotationConfig;
+constexpr const RotateOptionsVO& kTuning = ReelsBase::rotationConfig;
 /// The last symbol comes in only when the strip has run this far.
 constexpr double kBrakePoint = (1 + kTuning.isStopMulti) * kCell;
 constexpr Seconds kReportStop = 0.05s;
+constexpr int kVolcanoesForBonus = 3;
 
 constexpr double kNudgeSpeed = 3 * kCell;
 constexpr Seconds kNudgeWarning = 1s;
 
 } // namespace
-
-Reel::Reel(int id, const std::array<int, ALL_REEL_SYMBOLS>& initArr) : _reelId(id) {
-    touchable = false;
-    for (int i = 0; i < ALL_REEL_SYMBOLS; ++i)
-        symbols[i] = add<Symbol>(initArr[i]);
-    reCreateReel();
-}
 
 void Reel::startRotate() {
     mode_ = MODE_ACCELERATE;
@@ -138,34 +132,19 @@ void Reel::pull(int direction) {
     // The cell that leaves at one end comes round to the other, where it is replaced.
     const bool down = direction == DovorotVO::FORWARD;
     std::rotate(symbols.begin(), down ? symbols.end() - 1 : symbols.begin() + 1, symbols.end());
-    Ptr<Symbol>& entering = down ? symbols.front() : symbols.back();
-    entering->release();
-    entering = add<Symbol>(id);
-    reCreateReel();
-}
-
-void Reel::swapSymbolsForVolcan(int sNum) {
-    symbols.at(sNum)->release();
-    symbols[sNum] = add<Symbol>(kVolcanoId);
-    reCreateReel();
-}
-
-void Reel::reCreateReel() {
-    for (int i = 0; i < ALL_REEL_SYMBOLS; ++i)
-        symbols[i]->y = (i - 2) * kCell;
-    flatten();
+    replaceSymbol(down ? 0 : ALL_REEL_SYMBOLS - 1, id);
 }
 
 void Reel::playStopSound() const {
     // With one symbol still to come, the first three cells are those that will show.
-    const bool volcano = std::any_of(symbols.begin(), symbols.begin() + MainGameObject::rowCount,
+    const bool volcano = std::any_of(symbols.begin(), symbols.begin() + REEL_SYMBOLS,
                                      [](const auto& symbol) { return symbol->sid == kVolcanoId; });
     if (!volcano || Model::getInstance().globalGameMode != Model::NORMAL_MODE)
         return playBaseSound("reel_stop_mono");
 
     // The sound rises with each volcano reel, as long as the reels still to stop could make it three.
     const int count = ++UIController::getInstance().reelsHolder->bonusSymbolsCounter;
-    if (count + kLastReel - _reelId < 3)
+    if (count + kLastReel - _reelId < kVolcanoesForBonus)
         return playBaseSound("reel_stop_mono");
     if (_reelId != kLastReel)
         Controller::getInstance().showFreeSymbolinReel(_reelId);

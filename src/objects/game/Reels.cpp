@@ -5,9 +5,6 @@
 
 namespace gw {
 namespace {
-constexpr int kCell = MainGameObject::S_HEIGHT;
-/// A strip that has run further than this would leave a gap, and is drawn at rest instead.
-constexpr int kLowestY = 2 * kCell + 100;
 constexpr Seconds kColumnsFade = 0.5s;
 } // namespace
 
@@ -26,25 +23,12 @@ void Reels::recreateReels() {
     for (int i = 0; i < MainGameObject::reelCount; ++i) {
         const double left = Model::cellOrigin(i, 0).x;
         columns_->addAt<Image>({left + (MainGameObject::S_WIDTH - column.width) / 2, 0}, column);
-        reels.push_back(addAt<Reel>({left, kCell}, i, matrix[i]));
+        reels.push_back(addAt<Reel>({left, MainGameObject::S_HEIGHT}, i, matrix[i]));
     }
 }
 
 void Reels::showColumns() {
     columns_->tween(kColumnsFade).alpha(1);
-}
-
-void Reels::update(double dt) {
-    for (const auto& reel : reels) {
-        reel->update(dt);
-        const int top = kCell + reel->offset;
-        reel->y = top < kLowestY ? top : kCell;
-    }
-}
-
-void Reels::startRotate() {
-    for (const auto& reel : reels)
-        reel->startRotate();
 }
 
 } // namespace gw

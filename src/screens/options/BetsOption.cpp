@@ -4,7 +4,7 @@
 #include "Controller.h"
 #include "math/MathController.h"
 #include "ui/UIController.h"
-#include "ui/components/LineSelectors.h"
+#include "ui/components/LineSelectorsBase.h"
 #include "ui/components/tabs/Caption.h"
 #include "utils/GamePortingHalper.h"
 

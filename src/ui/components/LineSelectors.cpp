@@ -15,20 +15,19 @@ constexpr std::array<Place, 4> kPlaces{{{20, 70}, {15, 215}, {10, 355}, {5, 500}
 constexpr double Xoffset = 0;
 constexpr double XoffsetBlue = 10;
 constexpr Seconds kSlide = 0.3s;
-constexpr Seconds kFade = 0.3s;
 
 } // namespace
 
 LineSelectors::LineSelectors() {
-    for (const Place& place : kPlaces) {
-        const std::string picture = std::to_string(place.count) + "_lines";
-        const auto dark = addPicture(picture + "_off", place.y, place.count);
-        choices_.push_back({place.count, dark, addPicture(picture, place.y, place.count)});
-    }
+    for (const Place& place : kPlaces)
+        choices_.push_back({place.count, addPicture("_lines_off", place.y, place.count), nullptr});
+    for (Choice& choice : choices_)
+        choice.lit = addPicture("_lines", choice.dark->y, choice.count);
     setLinesSelector(Model::getInstance().mainGameObject.selectedLines);
 }
 
-Ptr<Image> LineSelectors::addPicture(const std::string& picture, double atY, int count) {
+Ptr<Image> LineSelectors::addPicture(const char* look, double atY, int count) {
+    const std::string picture = std::to_string(count) + look;
     auto image = addAt<Image>({Xoffset, atY}, Assets::getAtlasUI().getTexture(picture));
     image->name = picture;
     image->handCursor = true;
@@ -39,18 +38,6 @@ Ptr<Image> LineSelectors::addPicture(const std::string& picture, double atY, int
         UIController::getInstance().linesChanged();
     });
     return image;
-}
-
-void LineSelectors::setEnabled(bool on) {
-    mEnabled = on;
-    touchable = mEnabled && shown_;
-}
-
-void LineSelectors::setVisibility(bool val) {
-    shown_ = val;
-    setEnabled(mEnabled);
-    cancelTweens();
-    tween(kFade).alpha(val ? 1 : 0);
 }
 
 void LineSelectors::setLinesSelector(int num) {

@@ -2,22 +2,20 @@
 
 #include "objects/vo/WinMessageVO.h"
 #include "platform/display/TextField.h"
+#include "ui/components/MessagesBase.h"
 
 namespace gw {
 
 /// The message line under the reels. While win lines are shown its text moves aside for a strip with the
 /// line's symbols and pay.
-class Messages : public Node {
+class Messages : public MessagesBase {
 public:
     Messages();
 
-    /// Cross-fades to a new text.
-    void setNewValue(std::string_view val);
-    /// The text that shows, or is about to.
-    const std::string& text() const { return newText; }
-    /// True makes room for the strip; false drops the strip and centres the text.
-    void setDoublePosition(bool flag = true);
-    void setNewValueAdvance(const WinMessageVO& valA);
+    void setNewValue(std::string_view val) override;
+    void setDoublePosition(bool flag) override;
+    void setNewValueAdvance(const WinMessageVO& valA) override;
+    const std::string& text() const override { return newText; }
 
 private:
     /// Fades `view` out, unless it may change at once, then changes it and fades it in.
