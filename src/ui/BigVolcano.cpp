@@ -5,6 +5,9 @@
 #include "platform/display/Clip.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace gw {
 namespace {
 constexpr Seconds kRise = 2s;
