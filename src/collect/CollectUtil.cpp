@@ -8,7 +8,7 @@ namespace gw {
 namespace {
 
 /// How long each speed band takes, by the level of the amount.
-constexpr std::array<std::array<int, 5>, 5> kTimeFactors{
+constexpr std::array<std::array<int, 5>, 5> collectStepsTimes{
     {{1, 1, 1, 1, 1}, {1, 3, 1, 1, 1}, {1, 2, 3, 1, 1}, {1, 2, 2, 3, 3}, {1, 1, 2, 3, 5}}};
 constexpr Credits kFramesPerFactor = 120;
 constexpr int kTopLevel = 4;
@@ -32,11 +32,11 @@ void CollectUtil::collectMoneyBigWin(Credits moneyValue, WinCommit updateDataFun
     ui.globalBigWin->isReturnedToZero = false;
 
     totalValue = moneyValue + currentValue;
-    winCommit_ = std::move(updateDataFunction);
+    valueCommitFunction = std::move(updateDataFunction);
     afterCollectFunctionFastCollect = std::move(afterFastCollect);
     afterCollectFunction = std::move(afterCollect);
 
-    const auto& factors = kTimeFactors[game.bigWinLevel(moneyValue)];
+    const auto& factors = collectStepsTimes[game.bigWinLevel(moneyValue)];
     for (int band = 0; band <= kTopLevel; ++band) {
         const Credits threshold =
             MainGameObject::bigWinLevels[std::min(band, kTopLevel - 1)] * game.selectedBet;
@@ -91,7 +91,7 @@ void CollectUtil::stepBigWin() {
         mainControllers.uiController->globalBigWin->updateWinIndicator(currentValue);
     const int band = mainControllers.modelBase->mainGameObject.bigWinLevel(currentValue);
     currentValue = std::min(totalValue, currentValue + collectSteps[band]);
-    winCommit_(currentValue);
+    valueCommitFunction(currentValue);
 }
 
 void CollectUtil::preparePlace() {
@@ -144,7 +144,7 @@ Callback CollectUtil::finish(bool fast) {
             meter.collectComplite();
         }
         currentValue = totalValue;
-        std::exchange(winCommit_, {})(totalValue);
+        std::exchange(valueCommitFunction, {})(totalValue);
     } else {
         moveDigits(totalValue - moved_);
         currentValue += totalValue;
@@ -155,7 +155,7 @@ Callback CollectUtil::finish(bool fast) {
 
 void CollectUtil::regetUpdateFunctionBigWin(WinCommit updateDataFunction) {
     if (activate && collectType == BWIN_COLLECT)
-        winCommit_ = std::move(updateDataFunction);
+        valueCommitFunction = std::move(updateDataFunction);
 }
 
 } // namespace gw

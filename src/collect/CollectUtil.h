@@ -59,7 +59,7 @@ private:
     Credits currentValue = 0;
     Callback afterCollectFunction, afterCollectFunctionFastCollect;
 
-    WinCommit winCommit_;
+    WinCommit valueCommitFunction;
     /// The step in each speed band.
     std::array<Credits, 5> collectSteps{};
     bool IsBigWinAnimate = false;

@@ -3,6 +3,7 @@
 #include "ModelBase.h"
 #include "objects/game/vulkan/AssetsVulcano.h"
 #include "platform/display/Clip.h"
+#include "platform/display/Quad.h"
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ constexpr double kFirstShake = 15, kShakeDecay = 0.1;
 /// there.
 constexpr Point kSmokeOffset{-40, -65};
 constexpr Point kSmokePivot{170, 215};
+/// The reels darken behind it: they are full of volcanoes of the same colours.
+constexpr Color kDuskColor = 0x1A0612;
+constexpr double kDuskAlpha = 0.6;
 } // namespace
 
 BigVolcano::BigVolcano() : holder(add()), cameraShake(kFirstShake) {
@@ -26,6 +30,12 @@ void BigVolcano::onAddetToStage() {
     // The frame is too thin to hide what has not risen yet.
     clipRect = Rect{ModelBase::gameArea.x - x, ModelBase::gameArea.y - y, ModelBase::gameArea.width,
                     ModelBase::gameArea.height};
+
+    const auto dusk = make<Quad>(clipRect->width, clipRect->height, kDuskColor);
+    dusk->moveTo(clipRect->origin());
+    dusk->alpha = 0;
+    insertChild(dusk, 0);
+    dusk->tween(kRise / 2).alpha(kDuskAlpha);
 
     const Atlas& atlas = AssetsVulcano::getAtlasVulkanoBig();
     const auto volcano = holder->add<Image>(atlas.getTexture("volcano_big"));

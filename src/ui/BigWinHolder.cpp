@@ -194,17 +194,20 @@ void BigWinHolder::hideBigWin(bool beforeBonus) {
     }
 
     returning_ = !beforeBonus;
-    show_->close(layout().showBackTo, [this, beforeBonus] {
-        if (beforeBonus) {
-            currentWinStateLevel = kShowLevel - 1;
-            showMeterAgain(currentReturnToBasicMoneyValue);
-        } else {
-            // Empty, unless this show was cut short for a bonus, which the win goes on into.
-            const Credits win = Model::getInstance().mainGameObject.selectedWin;
-            showMeterAgain(win ? std::to_string(win) : "");
-            fallAwaySoon();
-        }
-    });
+    show_->close(layout().showBackTo,
+                 [this, beforeBonus] { beforeBonus ? changePlateToStand() : changePlateToKill(); });
+}
+
+void BigWinHolder::changePlateToStand() {
+    currentWinStateLevel = kShowLevel - 1;
+    showMeterAgain(currentReturnToBasicMoneyValue);
+}
+
+void BigWinHolder::changePlateToKill() {
+    // Empty, unless this show was cut short for a bonus, which the win goes on into.
+    const Credits win = Model::getInstance().mainGameObject.selectedWin;
+    showMeterAgain(win ? std::to_string(win) : "");
+    fallAwaySoon();
 }
 
 void BigWinHolder::showMeterAgain(std::string_view number) {

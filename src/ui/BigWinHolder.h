@@ -40,6 +40,8 @@ private:
     void showBigWin();
     void updateMoneyValue(Credits val);
     void hideBigWin(bool beforeBonus);
+    void changePlateToStand();
+    void changePlateToKill();
     void showMeterAgain(std::string_view number);
 
     void fallAwaySoon();

@@ -17,8 +17,8 @@
 #include "ui/UIButtonBar.h"
 #include "ui/components/DemoMenu.h"
 #include "ui/components/LineSelectors.h"
-#include "ui/components/Lines.h"
-#include "ui/components/LinesMobile.h"
+#include "ui/components/LinesGPU.h"
+#include "ui/components/LinesVector.h"
 #include "ui/components/TopLogo.h"
 #include "ui/mobile/UIButtonBarMobile.h"
 #include "utils/FlashVarsData.h"
@@ -61,9 +61,9 @@ void UIController::drawUI(Node& mainGameScreen) {
     reelsHolder = reelsContainer->add<Reels>();
     shadReels = screen.addAt<ShadowReels>(origin, Model::gameArea.width, Model::gameArea.height);
     screenFader = screen.add<ScreenFader>();
-    vulkanHolder = untouchableLayer();
-    vulkanFirsts = screen.addAt(origin);
-    winlinesHolder = untouchableLayer();
+    vulkanHolder = screen.addAt<VulkanHolds>(origin);
+    vulkanFirsts = screen.addAt<VulkanHolds>(origin);
+    winlinesHolder = screen.addAt<winLinesHolder>(origin);
     bgrRama = screen.add<Rama>();
     girlAndManContainer = untouchableLayer();
     if (FlashVarsData::isDesktop())
@@ -72,7 +72,7 @@ void UIController::drawUI(Node& mainGameScreen) {
         linesHolder = screen.addAt<LinesMobile>(origin);
     if (!mobile)
         activeButtonBar = screen.addAt<UIButtonBar>(kLargeBarAt);
-    winlinesFrameHolder = untouchableLayer();
+    winlinesFrameHolder = screen.addAt<winLinesHolder>(origin);
     lineSelector = screen.add<LineSelectors>();
     lineSelector->visible = !mobile;
     topLogo = screen.addAt<TopLogo>(kLogoAt);

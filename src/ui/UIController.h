@@ -8,6 +8,9 @@ namespace gw {
 class DemoMenu;
 class TopLogo;
 
+/// A plain layer of the volcano games.
+using VulkanHolds = Node;
+
 /// Builds the game screen layer by layer, and answers its bet controls.
 class UIController : public UIControllerBase, public Singleton<UIController> {
 public:
@@ -15,7 +18,7 @@ public:
 
     // All at the game area's origin.
     /// Held volcanoes and the love bonus's intro figures; above that, highlights, selectors and arrows.
-    Ptr<Node> vulkanHolder, vulkanFirsts;
+    Ptr<VulkanHolds> vulkanHolder, vulkanFirsts;
     Ptr<Node> girlAndManContainer;
     Ptr<Node> lianamanContainer;
     /// The bonus games' plates and prize texts.

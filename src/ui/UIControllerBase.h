@@ -3,6 +3,7 @@
 #include "objects/vo/GameControlChainsVO.h"
 #include "ui/controls/ITextFieldBase.h"
 #include "ui/controls/UIButton.h"
+#include "winlines/winLinesHolder.h"
 
 namespace gw {
 
@@ -39,7 +40,7 @@ public:
     Ptr<ReelsBase> reelsHolder;
     Ptr<ShadowReels> shadReels;
     /// The win clips and expanding wilds, and above the reel frame, the frames around them.
-    Ptr<Node> winlinesHolder, winlinesFrameHolder;
+    Ptr<winLinesHolder> winlinesHolder, winlinesFrameHolder;
     Ptr<ScreenFader> screenFader;
 
     Ptr<UIButton> spinButton, stopButton, takeWinButton, riskButton, maxBetButton;

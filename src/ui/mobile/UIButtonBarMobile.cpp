@@ -24,7 +24,8 @@ constexpr int kMeterSize = 60;
 constexpr int kLinesX = 180, kLinesWidth = 100;
 constexpr int kLineBetX = 326, kLineBetWidth = 150;
 constexpr int kBetX = 750, kBetWidth = 150;
-constexpr int kCreditX = 883, kCreditWidth = 250;
+/// The room beside the credit's caption; a longer number is drawn smaller.
+constexpr int kCreditLeft = 860, kCreditRight = 1008;
 /// On a screen narrower than the board, the credit stays this far inside the edge.
 constexpr int kCreditMargin = 8;
 
@@ -76,8 +77,9 @@ void UIButtonBarMobile::onAddetToStage() {
     ui.betTF = onBoard(kBetX, meter(kBetWidth));
     ui.linesTF = onBoard(kLinesX, meter(kLinesWidth));
     ui.linesBetTF = onBoard(kLineBetX, meter(kLineBetWidth));
-    const int creditX = std::min(kCreditX, getRightCorner() - kCreditMargin - kCreditWidth / 2);
-    ui.creditTF = onBoard(creditX, meter(kCreditWidth, Align::Right));
+    const int creditWidth =
+        std::clamp(getRightCorner() - kCreditMargin - kCreditLeft, kLinesWidth, kCreditRight - kCreditLeft);
+    ui.creditTF = onBoard(kCreditLeft + creditWidth / 2, meter(creditWidth, Align::Right));
     ui.messagesTF = lineBetDenomSprite->addAt<Messages>(kMessagesAt);
 
     ui.homeBtn = UIButton::fromShell("allsettings");
@@ -88,7 +90,7 @@ void UIButtonBarMobile::onAddetToStage() {
     // Never shown here; they let the UI controller work alike in both layouts.
     ui.maxBetButton = make<UIButton>(AssetsBase::getAtlasUIButton().getTexture("betmax_n"));
     for (auto* slot : {&ui.cashTF, &ui.denominateTF, &ui.betTF2, &ui.winTF2})
-        *slot = meter(kCreditWidth);
+        *slot = meter(kBetWidth);
 
     redrawConfiguredButtons();
     refreshMetersSoon();

@@ -1,6 +1,7 @@
 #include "objects/game/vulkan/VulcanController.h"
 
 #include "Assets.h"
+#include "AssetsBase.h"
 #include "Controller.h"
 #include "achieve/AchievementsController.h"
 #include "math/MathController.h"
@@ -145,7 +146,7 @@ void VulcanController::flyTextGo() {
 void VulcanController::startGameGo() {
     for (const auto& selector : std::exchange(volcanoSelectors, {}))
         selector->release();
-    model().defaultStartMessage = "BONUS REELS IN PLAY";
+    model().defaultStartMessage = AssetsBase::GME_BRIP;
     controller().addMessage(Assets::GME_VOLC);
 
     dravedHolds.clear();

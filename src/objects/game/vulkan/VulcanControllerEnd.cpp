@@ -4,16 +4,17 @@
 #include "aplay/AutoPlayController.h"
 #include "collect/CollectUtil.h"
 #include "math/MathController.h"
-#include "objects/game/ReelsBase.h"
+#include "objects/game/Reels.h"
 #include "objects/game/vulkan/AssetsVulcano.h"
 #include "objects/game/vulkan/VulcanController.h"
 #include "sounds/SoundController.h"
 #include "ui/BigVolcano.h"
-#include "ui/RamaBase.h"
+#include "ui/Rama.h"
 #include "ui/ShadowReels.h"
 #include "ui/UIController.h"
 #include "ui/components/GoldNumber.h"
 #include "ui/components/SplashScreen.h"
+#include "utils/GamePortingHalper.h"
 #include "winlines/WinLineController.h"
 
 namespace gw {
@@ -71,7 +72,12 @@ void VulcanController::wildAddNotPlayed() {
     for (const Cell& cell : dravedHolds)
         if (const Credits prize = prizes[cell.row][cell.reel]) {
             anyPrize = true;
-            ui().vulkanHolder->addAt<GoldNumber>(cell.origin() + kPrizeAt, prize, kPrizeSize);
+            const auto number =
+                ui().vulkanHolder->addAt<GoldNumber>(cell.origin() + kPrizeAt, prize, kPrizeSize);
+            const auto slab =
+                centered(make<Image>(AssetsVulcano::getAtlasVulkano().getTexture("volcano_prize")));
+            slab->y = kPrizeSize / 2;
+            number->insertChild(slab, 0);
         }
 
     if (anyPrize)

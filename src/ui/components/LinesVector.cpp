@@ -1,4 +1,4 @@
-#include "ui/components/Lines.h"
+#include "ui/components/LinesVector.h"
 
 #include "ModelBase.h"
 #include "platform/display/Canvas.h"
@@ -12,7 +12,7 @@ constexpr DropShadow filterC{.opacity = 1, .blur = 1.2, .quality = 3, .strength 
 constexpr DropShadow filterO{.opacity = 0.8, .blur = 12, .quality = 1, .strength = 1};
 } // namespace
 
-void Lines::drawLines(std::vector<Stroke> strokes) {
+void LinesVector::drawLines(std::vector<Stroke> strokes) {
     const double density = FlashVarsData::scaleYState;
     add<Image>(Texture::deferred(ModelBase::gameArea.width, ModelBase::gameArea.height, density,
                                  [density, strokes = std::move(strokes)](int pixelWidth, int pixelHeight) {

@@ -4,10 +4,13 @@
 
 namespace gw {
 
-/// The phones' payline overlay: the GPU draws the lines, over one soft shadow.
-class LinesMobile : public LinesBase {
+/// Has the GPU draw the paylines, over one soft shadow.
+class LinesGPU : public LinesBase {
 protected:
     void drawLines(std::vector<Stroke> strokes) override;
 };
+
+/// The phones' payline overlay.
+using LinesMobile = LinesGPU;
 
 } // namespace gw

@@ -1,4 +1,4 @@
-#include "ui/components/LinesMobile.h"
+#include "ui/components/LinesGPU.h"
 
 #include "platform/display/Shape.h"
 
@@ -7,7 +7,7 @@ namespace {
 constexpr double kShadowBlur = 2;
 }
 
-void LinesMobile::drawLines(std::vector<Stroke> strokes) {
+void LinesGPU::drawLines(std::vector<Stroke> strokes) {
     const auto shape = add<Shape>();
     for (const Stroke& stroke : strokes)
         shape->polyline(stroke.path, LINE_WIDTH + 2 * kShadowBlur, kBlack, 1, 2 * kShadowBlur);
