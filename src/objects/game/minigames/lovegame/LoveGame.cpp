@@ -46,9 +46,8 @@ void LoveGame::onAddetToStage() {
 }
 
 void LoveGame::showBonusWord() {
-    Node& word = *love::fadingIn(addAt(Model::CP));
-    for (const char* picture : {"bonus_heart", "bonus"})
-        centered(word.add<Image>(Assets::getAtlasUI().getTexture(picture)));
+    Image& word =
+        *love::fadingIn(centered(addAt<Image>(Model::CP, Assets::getAtlasUI().getTexture("bonus"))));
     const auto hideBonus = [this, &word] {
         Controller::getInstance().hideLoveImages();
         word.tween(love::kFade).alpha(0);
