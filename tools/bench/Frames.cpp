@@ -14,9 +14,9 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr Rect kScreen{0, 0, kWidth, kHeight};
 constexpr int kFloorLayers = 3;
-constexpr std::size_t kFramesBetweenFloors = 120;
+constexpr std::size_t kFramesBetweenFloors = 300;
 /// The first warms the caches, and is not counted.
-constexpr int kFloorsInARow = 8;
+constexpr int kFloorsInARow = 16;
 
 /// Leaves out the time for which the system ran something else.
 Milliseconds threadTime() {
