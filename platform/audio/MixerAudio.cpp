@@ -17,16 +17,22 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+std::span<float> asFloats(void* samples, int bytes) {
+    return {static_cast<float*>(samples), bytes / sizeof(float)};
+}
+
 } // namespace
 
 MixerAudio::MixerAudio(Files files)
     : files_(std::move(files)), subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no audio device")),
       silence_(nullptr, Mix_FreeChunk) {
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) != 0)
+    // In floats, a sum beyond full scale reaches the limiter unharmed.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0)
         throw sdlError("no audio device");
     Mix_AllocateChannels(kChannels);
     Mix_MasterVolume(MIX_MAX_VOLUME);
     silence_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(zeros_.data()), sizeof zeros_));
+    Mix_RegisterEffect(MIX_CHANNEL_POST, limit, nullptr, this);
 }
 
 MixerAudio::~MixerAudio() {
@@ -57,7 +63,7 @@ void MixerAudio::stopLooping(Voice voice) {
 
 void MixerAudio::stop(Voice voice) {
     if (const auto index = channelOf(voice))
-        halt(*index);
+        channels_[*index].stream->stop();
 }
 
 void MixerAudio::setMasterVolume(double volume) {
@@ -71,8 +77,11 @@ void MixerAudio::setPaused(bool paused) {
 void MixerAudio::fill(int channel, void* samples, int bytes, void* self) {
     // Left alone, the samples stay silent and the stream stays where it is.
     if (const auto& audio = *static_cast<MixerAudio*>(self); !audio.paused_)
-        audio.channels_[channel].stream->read(
-            {static_cast<std::int16_t*>(samples), bytes / sizeof(std::int16_t)});
+        audio.channels_[channel].stream->read(asFloats(samples, bytes));
+}
+
+void MixerAudio::limit(int /*channel*/, void* samples, int bytes, void* self) {
+    static_cast<MixerAudio*>(self)->limiter_.apply(asFloats(samples, bytes));
 }
 
 std::optional<int> MixerAudio::channelOf(Voice voice) const {

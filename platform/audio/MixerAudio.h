@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/OggStream.h"
 
 #include <array>
@@ -40,17 +41,19 @@ private:
         std::unique_ptr<OggStream> stream;
     };
 
-    /// Runs on the audio thread.
+    /// These two run on the audio thread.
     static void fill(int channel, void* samples, int bytes, void* self);
+    static void limit(int channel, void* samples, int bytes, void* self);
     std::optional<int> channelOf(Voice voice) const;
     int freeChannel();
     void halt(int channel);
 
     Files files_;
     std::unique_ptr<SdlSubsystem> subsystem_;
-    std::array<std::int16_t, kBufferFrames * 2> zeros_{};
+    std::array<float, kBufferFrames * 2> zeros_{};
     std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> silence_;
     std::array<Channel, kChannels> channels_;
+    Limiter limiter_;
     Voice latest_ = 0;
     std::atomic<bool> paused_ = false;
 };

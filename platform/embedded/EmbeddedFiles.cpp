@@ -1,4 +1,4 @@
-#include "../runtime/EmbeddedFiles.h"
+#include "platform/runtime/EmbeddedFiles.h"
 
 #include <cstdint>
 #include <map>

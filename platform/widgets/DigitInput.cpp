@@ -2,6 +2,7 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/Reach.h"
 #include "platform/widgets/Theme.h"
 
@@ -74,7 +75,7 @@ void DigitInput::focus() {
             blur();
     });
     focus_->everyFrame([this](double) {
-        if (!isWithinReach(*this))
+        if (!isWithinReach(*this) || Alert::anyOpen())
             blur();
     });
     blink();

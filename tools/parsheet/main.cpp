@@ -22,9 +22,7 @@ std::string readFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     parsheet::Simulation simulation{.spins = 10'000'000};
     unsigned threads = std::thread::hardware_concurrency();
     std::string dataPath;
@@ -46,10 +44,8 @@ int main(int argc, char** argv) {
     const std::string text =
         dataPath.empty() ? std::string(slotmath::builtInStartData()) : readFile(dataPath);
     const auto data = slotmath::parseStartData(text);
-    if (!data) {
-        fmt::print(stderr, "parsheet: the start data is malformed or breaks a rule of the game\n");
-        return 1;
-    }
+    if (!data)
+        throw std::runtime_error("the start data is malformed or breaks a rule of the game");
     simulation.startData = text;
     if (dump) {
         simulation.replay(parsheet::printGame);
@@ -64,8 +60,21 @@ int main(int argc, char** argv) {
         parsheet::printJson(tally);
     else
         parsheet::printSheet(tally, exact, agrees);
-    if (agrees || tally.games < kSpinsToJudge)
-        return 0;
-    fmt::print(stderr, "parsheet: the simulated line return is not the exact one\n");
-    return 1;
+    if (!agrees && tally.games >= kSpinsToJudge)
+        throw std::runtime_error("the simulated line return is not the exact one");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const int status = run(argc, argv);
+        if (std::fflush(stdout) != 0)
+            throw std::runtime_error("cannot write the output");
+        return status;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "parsheet: {}\n", error.what());
+        return 1;
+    }
 }

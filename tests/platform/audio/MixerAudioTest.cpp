@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <numeric>
 
 namespace gw {
 namespace {
@@ -22,8 +23,10 @@ protected:
 
     static void listen(void* self, Uint8* bytes, int size) {
         auto& test = *static_cast<MixerAudioTest*>(self);
-        const std::span samples(reinterpret_cast<const std::int16_t*>(bytes), size / sizeof(std::int16_t));
+        const std::span samples(reinterpret_cast<const float*>(bytes), size / sizeof(float));
         test.peak = *std::max_element(samples.begin(), samples.end());
+        const auto addLevel = [](float sum, float sample) { return sum + std::abs(sample); };
+        test.mean = std::accumulate(samples.begin(), samples.end(), 0.0F, addLevel) / samples.size();
         ++test.buffers;
         test.buffers.notify_all();
     }
@@ -36,7 +39,8 @@ protected:
     }
 
     const std::vector<unsigned char> file = tone::toneFile(tone::kRate);
-    std::atomic<int> peak = 0;
+    std::atomic<float> peak = 0;
+    std::atomic<float> mean = 0;
     std::atomic<int> buffers = 0;
     std::optional<MixerAudio> audio;
 };
@@ -57,10 +61,20 @@ TEST_F(MixerAudioTest, ALoopFollowsBothVolumesAndThePause) {
 TEST_F(MixerAudioTest, ACrowdOfSoundsDoesNotPushALoopOut) {
     const auto loop = audio->play(kTone, 1, true);
     for (int crowd = 0; crowd < 100; ++crowd)
-        audio->play(kTone, 0.1, false);
+        audio->play(kTone, 0.01, false);
     EXPECT_NEAR(loudness(), 1, 0.12);
     audio->stop(loop);
     EXPECT_EQ(loudness(), 0);
+}
+
+TEST_F(MixerAudioTest, SoundsThatAddUpBeyondFullScaleAreTurnedDownNotCutOff) {
+    audio->setPaused(true);
+    for (int crowd = 0; crowd < 8; ++crowd)
+        audio->play(kTone, 1, true);
+    audio->setPaused(false);
+    EXPECT_NEAR(loudness() * tone::kAmplitude, Limiter::kCeiling, 0.08);
+    // A sine's mean level is 2 / pi of its peak; with its tops cut off it would be near 1.
+    EXPECT_NEAR(mean / peak, 2 / std::numbers::pi, 0.04);
 }
 
 } // namespace

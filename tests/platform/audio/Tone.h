@@ -13,7 +13,7 @@ namespace gw::tone {
 
 inline constexpr int kRate = 44100;
 inline constexpr int kToneFrames = kRate / 10;
-inline constexpr double kAmplitude = 16000;
+inline constexpr double kAmplitude = 0.5;
 
 inline double toneAt(int frame, int rate) {
     return kAmplitude * std::sin(2 * std::numbers::pi * 200 * frame / rate);
@@ -25,8 +25,8 @@ inline std::vector<unsigned char> toneFile(int rate) {
     SF_INFO info{.samplerate = rate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
     SNDFILE* out = sf_open(path.c_str(), SFM_WRITE, &info);
     for (int frame = 0; frame < rate / 10; ++frame) {
-        const auto sample = static_cast<short>(toneAt(frame, rate));
-        sf_write_short(out, &sample, 1);
+        const auto sample = toneAt(frame, rate);
+        sf_write_double(out, &sample, 1);
     }
     sf_close(out);
     std::ifstream in(path, std::ios::binary);

@@ -143,6 +143,11 @@ TEST_F(WidgetTest, AnInputTakesDigitsWhileItHasTheKeyboard) {
                                 [&] {
                                     tap({500, 500});
                                 },
+                                [&] {
+                                    const auto alert = Alert::show("Leave?", "", {});
+                                    stage.step();
+                                    alert->release();
+                                },
                                 [&] { input->release(); }};
     for (const Callback& end : endings) {
         notes.clear();
