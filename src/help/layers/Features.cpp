@@ -58,7 +58,7 @@ void Features::describeLoveBonus() {
     addToCont(couple, 100);
 
     addLines({"Land both wilds in one paid spin to start", "the Wild Love bonus. Pick a box to win a",
-              "prize, or reach level two for a bigger one!"},
+              "prize, or reach the richer boxes of level two!"},
              170, kBesideWilds);
 }
 
