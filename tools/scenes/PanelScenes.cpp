@@ -44,10 +44,14 @@ void statistics(Director& d) {
 
 void share(Director& d) {
     d.openGame();
-    // The large layout has no share button.
-    if (!FlashVarsData::isMobileUI())
-        return;
-    d.press("share", 1s);
+    // The large layout's bar has no share button; its way in is the statistics page.
+    if (FlashVarsData::isMobileUI()) {
+        d.press("share", 1s);
+    } else {
+        d.openPanel("menu_statistics");
+        d.waitToSee("medal_md");
+        d.press("shareL", 1s);
+    }
     d.shot("page");
     d.press("facebook", 1s);
     d.shot("sheet");
