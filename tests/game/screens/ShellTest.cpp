@@ -1,7 +1,9 @@
 #include "BaseGame.h"
 #include "platform/widgets/Alert.h"
 #include "screens/GameMobile.h"
+#include "screens/HelpScreen.h"
 #include "screens/RootScreen.h"
+#include "screens/StatScreen.h"
 #include "screens/mobile/SelectGamesScreen.h"
 #include "screens/prototype/ScreenHolderForMobileBase.h"
 #include "sounds/SoundController.h"
@@ -43,6 +45,24 @@ TEST_F(ShellTest, OfTwoOverlappingScreenChangesTheLaterWins) {
         app().run(0.5s);
         EXPECT_TRUE(host->touchable && host->alpha == 1 && host->x == 0);
         EXPECT_TRUE(!launcher->touchable && launcher->alpha == 0);
+    }
+}
+
+TEST_F(ShellTest, OfTwoPagesAskedForInTurnTheLaterShowsAndTakesTouchesOnceItIsIn) {
+    enter(mobileLayout());
+    const auto panel = app().find<RootScreen>();
+    const auto help = app().find<HelpScreen>();
+    const auto statistics = app().find<StatScreen>();
+    // During the first page's fade-out, and during the second's fade-in.
+    for (const int gap : {0, 3, 9}) {
+        panel->loadScreen(RootScreen::STATS_SCR);
+        app().step(gap);
+        panel->loadScreen(RootScreen::HELP_SCR);
+        app().run(0.15s);
+        EXPECT_FALSE(help->touchable) << gap;
+        app().run(0.2s);
+        EXPECT_TRUE(help->touchable && help->alpha == 1) << gap;
+        EXPECT_TRUE(!statistics->touchable && statistics->alpha == 0) << gap;
     }
 }
 
