@@ -74,6 +74,12 @@ TEST_F(SpinTest, WildsAreNudgedIntoViewEitherWayAndExpandBeforeTheLines) {
 TEST_F(SpinTest, ALongSpinIsOutlinedUntilTheLastReelRests) {
     enter(mobileLayout());
     ASSERT_TRUE(spinFor(app(), "BONUS WILD"));
+    // Each reel is fed five symbols more than its left neighbour. The man wild gives the last two reels
+    // long spins: the first 20 symbols longer, the second 40.
+    std::array<int, 5> fedBeyondFirst{};
+    for (int reel = 0; reel < 5; ++reel)
+        fedBeyondFirst[reel] = math().getSymbolRemain(reel) - math().getSymbolRemain(0);
+    EXPECT_EQ(fedBeyondFirst, (std::array{0, 5, 10, 35, 60}));
     ASSERT_TRUE(app().runUntil([&] { return app().isShown("starlines"); }));
     EXPECT_EQ(app().sounds().count("additional_spin"), 1);
     ASSERT_TRUE(app().runUntil([] { return !Model::getInstance().isReelsSpined; }));
