@@ -1,6 +1,9 @@
 #include "screens/prototype/ScreenHolderForMobileBase.h"
 
 #include "AssetsMobileBase.h"
+#include "IMainController.h"
+#include "math/IMathController.h"
+#include "objects/vo/GameControlChainsVO.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/Alert.h"
 #include "ui/MirroredPair.h"
@@ -10,8 +13,19 @@
 
 namespace gw {
 namespace {
+
 constexpr Seconds kMenuSlide = 0.2s;
+
+/// A win on show at rest is the player's: it is taken first, which moves it into the money that a phone
+/// saves, or leaving would lose it. A bonus or a double-up under way is left as it stands.
+void leaveApp() {
+    const GameControlChainsVO* chain = FlashVarsData::currentGameKeyChain;
+    if (chain && chain->mainController->isAtRest() && chain->mathController->credit_GetWin() > 0)
+        chain->mainController->takeWin();
+    Runtime::current().exit();
 }
+
+} // namespace
 
 void ScreenHolderForMobileBase::showMenu() {
     isMenuShowed = !isMenuShowed;
@@ -37,7 +51,7 @@ void ScreenHolderForMobileBase::exitAlertShow() {
     if (std::exchange(isAlertShowed, true))
         return;
     Alert::show("Are you sure you want to exit?", "Exit game",
-                {{"Yes", [] { Runtime::current().exit(); }}, {"No", [] { isAlertShowed = false; }}});
+                {{"Yes", leaveApp}, {"No", [] { isAlertShowed = false; }}});
 }
 
 void ScreenHolderForMobileBase::addTiledBackground(Node& parent) {

@@ -1,4 +1,5 @@
 #include "BaseGame.h"
+#include "filestorage/SaveController.h"
 #include "platform/widgets/Alert.h"
 #include "screens/GameMobile.h"
 #include "screens/HelpScreen.h"
@@ -91,6 +92,18 @@ TEST_F(ShellTest, APageChosenOverTheLauncherBringsTheGameHostIn) {
     EXPECT_TRUE(app().isShown("arrow_swipe"));
     app().run(1s);
     EXPECT_FALSE(Shell::gameLock->isActive());
+}
+
+TEST_F(ShellTest, LeavingThroughTheExitPromptKeepsTheWinOnShow) {
+    enter(mobileLayout());
+    play("K X 5");
+    ASSERT_GT(math().credit_GetWin(), 0);
+    const double saved = SaveController::getInstance()->getMoneyFromSave();
+    app().key(Key::Back);
+    ASSERT_TRUE(app().tap("Yes"));
+    EXPECT_TRUE(app().runtime().exited);
+    EXPECT_GT(SaveController::getInstance()->getMoneyFromSave(), saved);
+    EXPECT_EQ(SaveController::getInstance()->getMoneyFromSave(), math().credit_GetMoney());
 }
 
 TEST_F(ShellTest, ASwipeHintDoesNotSwitchOffALaterSpinner) {
