@@ -5,6 +5,7 @@
 #include "ui/components/VolcanoBlink.h"
 
 #include <algorithm>
+#include <set>
 
 namespace gw {
 namespace {
@@ -55,6 +56,43 @@ std::array<StopHeard, 5> playReels(Harness& app, std::array<int, 5>& volcanoReel
         }
     }
     return heard;
+}
+
+TEST_F(ReelTest, ReelsTakeTheirFirstSymbolsWindingUpAndBrakePastTheRestToBounceBackAtHalfSpeed) {
+    enter(mobileLayout());
+    ASSERT_TRUE(spinFor(app(), "NO PRIZE"));
+    auto& reels = ui().reelsHolder->reels;
+    std::array<int, 5> pulledWindingUp{}, furthest{};
+    std::array<std::set<int>, 5> bounceSteps;
+    std::array<const Symbol*, 5> top{};
+    std::array<int, 5> lastOffset{};
+    std::array<Reel::Mode, 5> lastMode{};
+    while (Model::getInstance().isReelsSpined) {
+        for (const auto& reel : reels) {
+            top[reel->reelId()] = reel->symbols[0].get();
+            lastOffset[reel->reelId()] = reel->offset;
+            lastMode[reel->reelId()] = reel->mode();
+        }
+        app().step();
+        for (const auto& reel : reels) {
+            const int r = reel->reelId();
+            if (lastMode[r] == Reel::MODE_ACCELERATE && reel->symbols[0].get() != top[r])
+                ++pulledWindingUp[r];
+            if (reel->mode() == Reel::MODE_PREPARE_STOP)
+                furthest[r] = std::max(furthest[r], reel->offset);
+            if (lastMode[r] == Reel::MODE_BOUNCE && reel->mode() == Reel::MODE_BOUNCE)
+                bounceSteps[r].insert(lastOffset[r] - reel->offset);
+        }
+    }
+    EXPECT_EQ(pulledWindingUp, (std::array{5, 4, 4, 4, 4}));
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        // The last symbol waits until the strip has run 0.3 of a cell past its rest: 40 units a frame at
+        // cruise, 20 on the way back.
+        EXPECT_GE(furthest[r], S);
+        EXPECT_LT(furthest[r], 1.3 * S);
+        EXPECT_EQ(bounceSteps[r], std::set<int>{20});
+    }
 }
 
 TEST_F(ReelTest, TheStopSoundRisesWithEachVolcanoReelThatCanStillMakeABonusButNotInFreeSpins) {
