@@ -4,6 +4,7 @@
 #include "achieve/ShieldRank.h"
 #include "objects/game/Reels.h"
 #include "objects/game/Wild3x.h"
+#include "platform/display/Clip.h"
 #include "scenes/Scenes.h"
 #include "ui/BigWinHolder.h"
 #include "ui/UIController.h"
@@ -81,8 +82,14 @@ void teases(Director& d) {
     d.openGame();
     spinUntil(d, "a long spin", [&d] { return d.app.isShown("starlines"); });
     d.shot("long_spin", 0.5s);
-    spinUntil(d, "a nudge", [] { return anyReelIn(Reel::MODE_DOVOROT); });
-    d.shot("nudge", 0.1s);
+    spinUntil(d, "a nudge's arrow", [] {
+        const auto& reels = ui().reelsHolder->reels;
+        return std::any_of(reels.begin(), reels.end(), [](const auto& reel) {
+            return std::any_of(reel->children().begin(), reel->children().end(),
+                               [](const auto& child) { return dynamic_cast<const Clip*>(child.get()); });
+        });
+    });
+    d.shot("nudge", 0.3s);
     spinUntil(d, "the wilds' hint", [] { return ui().topLogo->currentState == TopLogo::HLP_BONUS_LOGO; });
     d.shot("wild_hint", 1.5s);
     spinUntil(d, "the volcanoes' hint",

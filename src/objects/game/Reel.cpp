@@ -9,6 +9,7 @@
 #include "ui/RamaBase.h"
 #include "ui/UIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace gw {
@@ -77,13 +78,19 @@ void Reel::modeRotate(double dt) {
 
 void Reel::modePrepareStop(double dt) {
     move(speed * dt);
-    if (offset >= kBrakePoint) {
+    if (offset < kBrakePoint)
+        return;
+    // With nothing left to land, the strip still runs back to rest, on what it shows.
+    if (remaining() > 0)
         pull(DovorotVO::FORWARD);
-        mode_ = MODE_BOUNCE;
-    }
+    else
+        offset -= kCell;
+    mode_ = MODE_BOUNCE;
 }
 
 void Reel::modeBounce(double dt) {
+    // However long the last frame, the bounce starts no further out than the overshoot.
+    offset = std::min(offset, static_cast<int>(kBrakePoint));
     move(-speed / kTuning.speedMulti * dt);
     if (offset >= 0)
         return;

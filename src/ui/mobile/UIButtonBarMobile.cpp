@@ -3,6 +3,7 @@
 #include "AssetsBase.h"
 #include "AssetsMobileBase.h"
 #include "Fonts.h"
+#include "Model.h"
 #include "screens/Game.h"
 #include "screens/prototype/ScreenHolderForMobileBase.h"
 #include "ui/MirroredPair.h"
@@ -76,6 +77,7 @@ void UIButtonBarMobile::onAddetToStage() {
     };
     ui.betTF = onBoard(kBetX, meter(kBetWidth));
     ui.linesTF = onBoard(kLinesX, meter(kLinesWidth));
+    ui.linesTF->setNewValue(std::to_string(Model::getInstance().mainGameObject.selectedLines));
     ui.linesBetTF = onBoard(kLineBetX, meter(kLineBetWidth));
     const int creditWidth =
         std::clamp(getRightCorner() - kCreditMargin - kCreditLeft, kLinesWidth, kCreditRight - kCreditLeft);

@@ -1,6 +1,7 @@
 #include "BaseGame.h"
 #include "filestorage/SaveController.h"
 #include "platform/widgets/Alert.h"
+#include "platform/widgets/Slider.h"
 #include "screens/GameMobile.h"
 #include "screens/HelpScreen.h"
 #include "screens/RootScreen.h"
@@ -133,10 +134,14 @@ TEST_F(ShellTest, TheDesktopBarHasSoundFullScreenAndHelp) {
     const Rect slider = visibleArea(*app().find("volume"));
     app().drag(slider.center(), slider.center() - Point{0, 200});
     EXPECT_EQ(app().sounds().masterVolume(), 1);
+    const auto thumb = app().find<Slider>("volume");
     ASSERT_TRUE(app().tap("sound"));
     EXPECT_EQ(app().sounds().masterVolume(), 0);
+    EXPECT_EQ(thumb->value(), 0);
+    EXPECT_EQ(SoundController::currentVolume, 1) << "muting keeps the volume";
     ASSERT_TRUE(app().tap("sound_n_off"));
     EXPECT_EQ(app().sounds().masterVolume(), 1);
+    EXPECT_EQ(thumb->value(), 100);
     app().hover({500, 300});
     app().run(0.5s);
     EXPECT_EQ(ui().volumeSlider->y, UISlider::kParkedY);
