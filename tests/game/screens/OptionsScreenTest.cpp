@@ -163,7 +163,7 @@ TEST_F(OptionsScreenTest, InputsTakeAnyNumberAndLoseTheKeyboardWithTheirPage) {
     EXPECT_EQ(autoplay().stop_if_credit_decreases, 0);
 
     typeInto("stop_credit_over", std::string(40, '9'));
-    EXPECT_EQ(autoplay().stop_if_credit_increases, std::numeric_limits<int>::max());
+    EXPECT_EQ(autoplay().stop_if_credit_increases, std::numeric_limits<Credits>::max());
 
     typeInto("stop_win_over", "12");
     EXPECT_TRUE(app().runtime().textInput);
@@ -174,8 +174,24 @@ TEST_F(OptionsScreenTest, InputsTakeAnyNumberAndLoseTheKeyboardWithTheirPage) {
     EXPECT_EQ(autoplay().stop_if_single_win_more, 12);
 
     open();
-    EXPECT_EQ(app().find<TextInputMobile>("stop_credit_over")->text(), "2147483647");
+    EXPECT_EQ(app().find<TextInputMobile>("stop_credit_over")->text(),
+              std::to_string(std::numeric_limits<Credits>::max()));
     EXPECT_EQ(app().find<TextInputMobile>("stop_credit_below")->text(), "");
+}
+
+TEST_F(OptionsScreenTest, ACreditLimitBeyondTwoBillionIsKeptAsTyped) {
+    enterWithMoney(mobileLayout(), 3'000'000'000);
+    open();
+    press("tab_autoplay");
+    press("autoplay_disabled");
+    typeInto("stop_credit_over", "5000000000");
+    press("panel_back");
+
+    ASSERT_TRUE(forceOutcome(app(), "NO PRIZE"));
+    press("autoplay_start");
+    app().run(10s);
+    EXPECT_TRUE(autoplay().isStarted);
+    EXPECT_LT(autoplay().autoplay_rounds, 9);
 }
 
 TEST_F(OptionsScreenTest, DisplayOptionsActAtOnceAndSurviveARestart) {

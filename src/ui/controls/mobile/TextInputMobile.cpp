@@ -23,10 +23,10 @@ void TextInputMobile::setText(std::string_view digits) {
         input->setText(digits);
 }
 
-int TextInputMobile::number() const {
-    int value = 0;
+Credits TextInputMobile::number() const {
+    Credits value = 0;
     const auto result = std::from_chars(text().data(), text().data() + text().size(), value);
-    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<int>::max() : value;
+    return result.ec == std::errc::result_out_of_range ? std::numeric_limits<Credits>::max() : value;
 }
 
 } // namespace gw

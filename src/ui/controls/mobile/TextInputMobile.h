@@ -1,5 +1,6 @@
 #pragma once
 
+#include "math/objects/MathTypes.h"
 #include "platform/widgets/DigitInput.h"
 
 namespace gw {
@@ -15,8 +16,8 @@ public:
     const std::string& text() const { return input->text(); }
     /// "0" leaves the input as it is, so a limit that was never set stays empty.
     void setText(std::string_view digits);
-    /// 0 for an empty input; a number too large for an int counts as the largest that fits.
-    int number() const;
+    /// 0 for an empty input; a number too large for a count of credits counts as the largest that fits.
+    Credits number() const;
 
 private:
     Ptr<DigitInput> input;
