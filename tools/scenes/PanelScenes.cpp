@@ -1,6 +1,9 @@
 // The pages of the side panel.
+#include "achieve/AchievementsController.h"
 #include "scenes/Scenes.h"
 #include "utils/FlashVarsData.h"
+
+#include <limits>
 
 namespace gw::scenes {
 namespace {
@@ -40,6 +43,15 @@ void statistics(Director& d) {
     d.waitToSee("medal_md");
     d.app.run(2s);
     d.shootScrolling("page");
+
+    // The top of every ladder, with the longest rank name and the largest counts.
+    for (const char* medal : {"md", "vew", "wlb", "vg", "foak", "bw"})
+        AchievementsController::getInstance().updateAchievement(medal, std::numeric_limits<int>::max());
+    d.press("panel_back");
+    d.openPanel("menu_statistics");
+    d.waitToSee("medal_md");
+    d.app.run(2s);
+    d.shootScrolling("top");
 }
 
 void share(Director& d) {
