@@ -60,7 +60,7 @@ void RulesGlobal::onAddetToStage() {
              kBeside);
 
     addLines({"Wins pay from left to right, on the lines you play only.",
-              "The combinations that start a bonus count anywhere.",
+              "The symbols that start a bonus count anywhere on the reels.",
               "Each line pays its highest win only, and that win is",
               "multiplied by the credits you bet on the line. Wins on",
               "different lines are added together."},
