@@ -20,7 +20,11 @@ struct Ending {
     bool mystery, lines, early;
     /// The total must be small enough to be doubled.
     bool small = false;
+    /// Whether the total must pass, or stay within, the fifty bets past which a mystery count may be stopped.
+    std::optional<bool> pastStop = {};
 };
+
+constexpr Credits kStopBets = 50;
 
 std::ostream& operator<<(std::ostream& out, const Ending& ending) {
     return out << ending.name;
@@ -37,7 +41,7 @@ constexpr Ending kEndings[] = {
 
 /// The first seed whose first volcano games end that way, found on the bare slot maths.
 std::uint64_t seedFor(const Ending& ending) {
-    for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+    for (std::uint64_t seed = 1; seed < 10000; ++seed) {
         CGameMath math(VirtualRuntime({.seed = seed}).outcomeSeed());
         math.init_from_dump(CGameMath::embedded_text());
         CCreditManager(math).setMoney(1'000'000);
@@ -49,7 +53,9 @@ std::uint64_t seedFor(const Ending& ending) {
         for (; volcano.isActive(); --spinsLeft)
             reels.start();
         if (volcano.isMysteryPrize() == ending.mystery && reels.getLines().empty() != ending.lines &&
-            (spinsLeft > 0) == ending.early && (!ending.small || CRisk(math).isActive()))
+            (spinsLeft > 0) == ending.early && (!ending.small || CRisk(math).isActive()) &&
+            (!ending.pastStop ||
+             (volcano.getTotalWin() > kStopBets * CBetManager(math).getTotalBet()) == *ending.pastStop))
             return seed;
     }
     ADD_FAILURE() << "no seed ends as " << ending.name;
@@ -197,6 +203,36 @@ TEST(VolcanoChoice, OpensWithTheGlowAndTakesOnePress) {
         EXPECT_EQ(dynamic_cast<TextField&>(*numbers[i]->children().front()).text(),
                   std::to_string(offered[(i + 1) % 3]));
         EXPECT_EQ(numbers[i]->greyed, i < 2);
+    }
+}
+
+TEST(VolcanoResults, TheMysteryCountOffersStopOnlyPastFiftyBets) {
+    struct Case {
+        bool pastStop, autoplay;
+    };
+    for (const auto [pastStop, autoplay] : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(pastStop ? "past" : "within") + (autoplay ? " under autoplay" : " by hand"));
+        Ending ending = kEndings[2];
+        ending.pastStop = pastStop;
+        Harness app(optionsFor(ending, false));
+        ASSERT_TRUE(trigger(app, ending, autoplay) && tapWhenReady(app, "volcano_selector"));
+        ASSERT_TRUE(app.runUntil([&app] { return app.sounds().count("volcanoBW") > 0; }, 600s));
+
+        const UIController& ui = UIController::getInstance();
+        const Credits threshold = kStopBets * meters().selectedBet;
+        const Credits total = MathController::getInstance().m_volcano.getTotalWin();
+        ASSERT_TRUE(app.runUntil(
+            [&ui] { return ui.stopButton->visible || !CollectUtil::getInstance()->activate; }, 60s));
+        ASSERT_EQ(ui.stopButton->visible, pastStop);
+        if (pastStop) {
+            EXPECT_GT(meters().selectedWin, threshold);
+            ASSERT_TRUE(app.tap(*ui.stopButton));
+            app.step();
+        }
+        EXPECT_EQ(meters().selectedWin, total);
+        // Released to the player, or to autoplay's next spin.
+        EXPECT_TRUE(app.runUntil(
+            [] { return Controller::getInstance().isAtRest() || Model::getInstance().isReelsSpined; }, 20s));
     }
 }
 
