@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace gw {
 namespace {
 
@@ -204,6 +206,37 @@ TEST(VolcanoChoice, OpensWithTheGlowAndTakesOnePress) {
                   std::to_string(offered[(i + 1) % 3]));
         EXPECT_EQ(numbers[i]->greyed, i < 2);
     }
+}
+
+TEST(VolcanoFreeSpins, HoldEachVolcanoOnceOnTheBetThatWonThem) {
+    Harness app(optionsFor(kEndings[1], true));
+    ASSERT_TRUE(trigger(app, kEndings[1]));
+    const Credits bet = MathController::getInstance().bet_GetTotalBet();
+    ASSERT_TRUE(tapWhenReady(app, "volcano_selector"));
+    ASSERT_TRUE(app.runUntil([] { return mode() == Model::VULKAN_MODE_PLAY; }));
+
+    const Node& holds = *UIController::getInstance().vulkanHolder;
+    const auto heldCells = [&holds] {
+        std::set<std::pair<double, double>> cells;
+        for (const auto& clip : holds.children())
+            cells.emplace(clip->x, clip->y);
+        return cells;
+    };
+    while (mode() == Model::VULKAN_MODE_PLAY) {
+        ASSERT_EQ(heldCells().size(), holds.children().size()) << "a cell held twice";
+        ASSERT_EQ(meters().selectedBet, bet);
+        app.step();
+    }
+
+    // Held cells stay volcanoes to the end, and every volcano of the last spin is held.
+    std::set<std::pair<double, double>> volcanoes;
+    const auto matrix = MathController::getInstance().getExtendedMatrix();
+    for (int reel = 0; reel < MainGameObject::reelCount; ++reel)
+        for (int row = 0; row < MainGameObject::rowCount; ++row)
+            if (matrix[reel][row + 1] == kVolcanoId)
+                volcanoes.emplace(Model::cellOrigin(reel, row).x, Model::cellOrigin(reel, row).y);
+    EXPECT_EQ(heldCells(), volcanoes);
+    EXPECT_EQ(app.sounds().count("main_spin"), Model::getInstance().activeVulkanGame.allGames + 1);
 }
 
 TEST(VolcanoResults, TheMysteryCountOffersStopOnlyPastFiftyBets) {
