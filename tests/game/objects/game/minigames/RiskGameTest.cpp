@@ -102,6 +102,7 @@ TEST_P(DoubleUp, TheLastAllowedDoubleIsTakenWhenItsFanfareEnds) {
     ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Limit));
     EXPECT_FALSE(app().tap("takewin"));
     EXPECT_EQ(app().sounds().count("risk_congratulations"), 1);
+    EXPECT_EQ(medalCount("md"), 1);
     expectBackWith(credit + 2 * stake);
 }
 

@@ -3,6 +3,7 @@
 #include "collect/CollectUtil.h"
 #include "harness/Play.h"
 #include "math/MathController.h"
+#include "objects/game/minigames/MiniGameFixture.h"
 #include "objects/game/vulkan/AssetsVulcano.h"
 #include "sounds/SoundController.h"
 #include "ui/UIController.h"
@@ -196,6 +197,7 @@ TEST(VolcanoChoice, OpensWithTheGlowAndTakesOnePress) {
     EXPECT_TRUE(app.showsText("SELECT A VOLCANO"));
     ASSERT_TRUE(app.tap(*selectors[1]));
     EXPECT_FALSE(app.canTap("volcano_selector"));
+    EXPECT_EQ(medalCount("vg"), 1);
 
     // Back to front: the two that were missed, then the one that flies.
     const std::vector<int> offered = MathController::getInstance().getVolcanoNumbers();
