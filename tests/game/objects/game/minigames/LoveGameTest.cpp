@@ -83,6 +83,7 @@ protected:
 TEST_P(LoveBonus, EachEndingCountsThePrizeOnTopOfTheLineWin) {
     for (const int ending : kEndings) {
         SCOPED_TRACE(ending);
+        const int bonuses = medalCount("wlb");
         ASSERT_NO_FATAL_FAILURE(start(ending));
         app().sounds().clear();
         bool wonScreen = false;
@@ -96,6 +97,7 @@ TEST_P(LoveBonus, EachEndingCountsThePrizeOnTopOfTheLineWin) {
         EXPECT_EQ(app().sounds().count("bonusboy2"), ending == kSecondLevel);
         EXPECT_EQ(app().sounds().count("bonusmaxprize"), ending == kMystery);
         EXPECT_EQ(app().sounds().count("bonusend"), 1);
+        EXPECT_EQ(medalCount("wlb"), bonuses + 1);
         EXPECT_EQ(message(), ending == kMystery ? "TOTAL WIN:    " + std::to_string(lineWin + prize)
                                                 : "LOVE BONUS PAYS:  " + std::to_string(prize));
         EXPECT_EQ(amountOn(ui().winTF2), lineWin + prize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseGame.h"
+#include "achieve/AchievementsController.h"
 #include "sounds/SoundController.h"
 #include "ui/components/Messages.h"
 
@@ -9,6 +10,14 @@
 namespace gw {
 
 enum class Layout { Large, Mobile };
+
+/// How many times the medal of that key has been counted.
+inline int medalCount(std::string_view key) {
+    const AchievementsController& achievements = AchievementsController::getInstance();
+    for (std::size_t medal = 0;; ++medal)
+        if (const StatItemBaseVO& item = achievements.getAchieveItemAt(medal); item.name == key)
+            return item.owned;
+}
 
 inline void PrintTo(Layout layout, std::ostream* out) {
     *out << (layout == Layout::Large ? "Large" : "Mobile");

@@ -1,6 +1,8 @@
 #include "objects/game/minigames/risk/RiskGame.h"
+#include "AssetsBase.h"
 #include "collect/CollectUtil.h"
 #include "objects/game/minigames/MiniGameFixture.h"
+#include "platform/display/Image.h"
 
 namespace gw {
 namespace {
@@ -100,6 +102,7 @@ TEST_P(DoubleUp, TheLastAllowedDoubleIsTakenWhenItsFanfareEnds) {
     ASSERT_NO_FATAL_FAILURE(playUntil(Turn::Limit));
     EXPECT_FALSE(app().tap("takewin"));
     EXPECT_EQ(app().sounds().count("risk_congratulations"), 1);
+    EXPECT_EQ(medalCount("md"), 1);
     expectBackWith(credit + 2 * stake);
 }
 
@@ -173,14 +176,33 @@ INSTANTIATE_TEST_SUITE_P(Layouts, DoubleUp, testing::Values(Layout::Large, Layou
 TEST(CardImage, ShowsAsManyPipsAsItsValueAndTurnsTheLowerOnes) {
     constexpr int kCornerPieces = 4, kTurnedCornerPieces = 2;
     constexpr int kTurnedPips[] = {0, 1, 1, 2, 2, 2, 2, 4, 4, 4, 0, 0, 0};
+    // The index is printed in the suit's colour, and a court card shows its figure of that suit.
+    constexpr const char* kIndices[] = {"A_",  "02_", "03_", "04_", "05_", "06_", "07_",
+                                        "08_", "09_", "10_", "J_",  "Q_",  "K_"};
+    constexpr const char* kSuits[] = {"diamonds", "hearts", "spades", "clubs"};
+    constexpr const char* kColours[] = {"RED", "RED", "BLACK", "BLACK"};
+    constexpr const char* kCourts[] = {"jack_", "queen_", "king_"};
     Harness app;
+    const Atlas& atlas = AssetsBase::getAtlasRisk();
     for (int value = 1; value <= 13; ++value) {
-        const auto card = app.stage().root().add<CardImage>(GameCardVO{std::to_string(value), value % 4});
+        const int suit = value % 4;
+        const auto card = app.stage().root().add<CardImage>(GameCardVO{std::to_string(value), suit});
         const auto& pieces = card->children();
         EXPECT_EQ(std::ssize(pieces) - kCornerPieces, value <= 10 ? value : 1);
         EXPECT_EQ(
             std::count_if(pieces.begin(), pieces.end(), [](auto& piece) { return piece->rotation != 0; }),
             kTurnedPips[value - 1] + kTurnedCornerPieces);
+
+        const auto printed = [&pieces](const Texture& picture) {
+            return std::count_if(pieces.begin(), pieces.end(), [&picture](auto& piece) {
+                const auto* image = dynamic_cast<const Image*>(piece.get());
+                return image && image->texture == picture;
+            });
+        };
+        EXPECT_EQ(printed(atlas.getTexture(std::string(kIndices[value - 1]) + kColours[suit])), 2) << value;
+        if (value > 10) {
+            EXPECT_EQ(printed(atlas.getTexture(std::string(kCourts[value - 11]) + kSuits[suit])), 1) << value;
+        }
     }
 }
 

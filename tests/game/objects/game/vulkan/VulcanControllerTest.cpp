@@ -3,6 +3,7 @@
 #include "collect/CollectUtil.h"
 #include "harness/Play.h"
 #include "math/MathController.h"
+#include "objects/game/minigames/MiniGameFixture.h"
 #include "objects/game/vulkan/AssetsVulcano.h"
 #include "sounds/SoundController.h"
 #include "ui/UIController.h"
@@ -10,6 +11,8 @@
 #include "ui/components/VolcanoSelector.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace gw {
 namespace {
@@ -20,7 +23,11 @@ struct Ending {
     bool mystery, lines, early;
     /// The total must be small enough to be doubled.
     bool small = false;
+    /// Whether the total must pass, or stay within, the fifty bets past which a mystery count may be stopped.
+    std::optional<bool> pastStop = {};
 };
+
+constexpr Credits kStopBets = 50;
 
 std::ostream& operator<<(std::ostream& out, const Ending& ending) {
     return out << ending.name;
@@ -37,7 +44,7 @@ constexpr Ending kEndings[] = {
 
 /// The first seed whose first volcano games end that way, found on the bare slot maths.
 std::uint64_t seedFor(const Ending& ending) {
-    for (std::uint64_t seed = 1; seed < 5000; ++seed) {
+    for (std::uint64_t seed = 1; seed < 10000; ++seed) {
         CGameMath math(VirtualRuntime({.seed = seed}).outcomeSeed());
         math.init_from_dump(CGameMath::embedded_text());
         CCreditManager(math).setMoney(1'000'000);
@@ -49,7 +56,9 @@ std::uint64_t seedFor(const Ending& ending) {
         for (; volcano.isActive(); --spinsLeft)
             reels.start();
         if (volcano.isMysteryPrize() == ending.mystery && reels.getLines().empty() != ending.lines &&
-            (spinsLeft > 0) == ending.early && (!ending.small || CRisk(math).isActive()))
+            (spinsLeft > 0) == ending.early && (!ending.small || CRisk(math).isActive()) &&
+            (!ending.pastStop ||
+             (volcano.getTotalWin() > kStopBets * CBetManager(math).getTotalBet()) == *ending.pastStop))
             return seed;
     }
     ADD_FAILURE() << "no seed ends as " << ending.name;
@@ -188,6 +197,7 @@ TEST(VolcanoChoice, OpensWithTheGlowAndTakesOnePress) {
     EXPECT_TRUE(app.showsText("SELECT A VOLCANO"));
     ASSERT_TRUE(app.tap(*selectors[1]));
     EXPECT_FALSE(app.canTap("volcano_selector"));
+    EXPECT_EQ(medalCount("vg"), 1);
 
     // Back to front: the two that were missed, then the one that flies.
     const std::vector<int> offered = MathController::getInstance().getVolcanoNumbers();
@@ -197,6 +207,67 @@ TEST(VolcanoChoice, OpensWithTheGlowAndTakesOnePress) {
         EXPECT_EQ(dynamic_cast<TextField&>(*numbers[i]->children().front()).text(),
                   std::to_string(offered[(i + 1) % 3]));
         EXPECT_EQ(numbers[i]->greyed, i < 2);
+    }
+}
+
+TEST(VolcanoFreeSpins, HoldEachVolcanoOnceOnTheBetThatWonThem) {
+    Harness app(optionsFor(kEndings[1], true));
+    ASSERT_TRUE(trigger(app, kEndings[1]));
+    const Credits bet = MathController::getInstance().bet_GetTotalBet();
+    ASSERT_TRUE(tapWhenReady(app, "volcano_selector"));
+    ASSERT_TRUE(app.runUntil([] { return mode() == Model::VULKAN_MODE_PLAY; }));
+
+    const Node& holds = *UIController::getInstance().vulkanHolder;
+    const auto heldCells = [&holds] {
+        std::set<std::pair<double, double>> cells;
+        for (const auto& clip : holds.children())
+            cells.emplace(clip->x, clip->y);
+        return cells;
+    };
+    while (mode() == Model::VULKAN_MODE_PLAY) {
+        ASSERT_EQ(heldCells().size(), holds.children().size()) << "a cell held twice";
+        ASSERT_EQ(meters().selectedBet, bet);
+        app.step();
+    }
+
+    // Held cells stay volcanoes to the end, and every volcano of the last spin is held.
+    std::set<std::pair<double, double>> volcanoes;
+    const auto matrix = MathController::getInstance().getExtendedMatrix();
+    for (int reel = 0; reel < MainGameObject::reelCount; ++reel)
+        for (int row = 0; row < MainGameObject::rowCount; ++row)
+            if (matrix[reel][row + 1] == kVolcanoId)
+                volcanoes.emplace(Model::cellOrigin(reel, row).x, Model::cellOrigin(reel, row).y);
+    EXPECT_EQ(heldCells(), volcanoes);
+    EXPECT_EQ(app.sounds().count("main_spin"), Model::getInstance().activeVulkanGame.allGames + 1);
+}
+
+TEST(VolcanoResults, TheMysteryCountOffersStopOnlyPastFiftyBets) {
+    struct Case {
+        bool pastStop, autoplay;
+    };
+    for (const auto [pastStop, autoplay] : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(pastStop ? "past" : "within") + (autoplay ? " under autoplay" : " by hand"));
+        Ending ending = kEndings[2];
+        ending.pastStop = pastStop;
+        Harness app(optionsFor(ending, false));
+        ASSERT_TRUE(trigger(app, ending, autoplay) && tapWhenReady(app, "volcano_selector"));
+        ASSERT_TRUE(app.runUntil([&app] { return app.sounds().count("volcanoBW") > 0; }, 600s));
+
+        const UIController& ui = UIController::getInstance();
+        const Credits threshold = kStopBets * meters().selectedBet;
+        const Credits total = MathController::getInstance().m_volcano.getTotalWin();
+        ASSERT_TRUE(app.runUntil(
+            [&ui] { return ui.stopButton->visible || !CollectUtil::getInstance()->activate; }, 60s));
+        ASSERT_EQ(ui.stopButton->visible, pastStop);
+        if (pastStop) {
+            EXPECT_GT(meters().selectedWin, threshold);
+            ASSERT_TRUE(app.tap(*ui.stopButton));
+            app.step();
+        }
+        EXPECT_EQ(meters().selectedWin, total);
+        // Released to the player, or to autoplay's next spin.
+        EXPECT_TRUE(app.runUntil(
+            [] { return Controller::getInstance().isAtRest() || Model::getInstance().isReelsSpined; }, 20s));
     }
 }
 
