@@ -98,7 +98,7 @@ TEST_F(WidgetTest, AListReportsChangesOnlyAndBringsItsSelectionIntoView) {
     EXPECT_EQ(notes, "1 4 -1 ");
 }
 
-TEST_F(WidgetTest, UnderADesktopThemeButtonsAndListRowsShowThePointerOverThem) {
+TEST_F(WidgetTest, UnderADesktopThemeButtonsListRowsAndThumbsShowThePointerOverThem) {
     const auto fingered = root.addAt<ThemedButton>({0, 400}, "Finger");
     const Theme desktop{"kit", "Indicator", "clarendon", 1, Theme::Kind::Desktop};
     const auto button = root.add<ThemedButton>("OK");
@@ -114,6 +114,20 @@ TEST_F(WidgetTest, UnderADesktopThemeButtonsAndListRowsShowThePointerOverThem) {
     EXPECT_TRUE(button->hovered()) << "the mouse stays where it pressed";
     button->setEnabled(false);
     EXPECT_FALSE(button->hovered());
+
+    const auto toggle = root.addAt<ToggleSwitch>({0, 200});
+    const auto slider = root.addAt<Slider>({200, 200}, picture(20, 20), 120, 0, 100);
+    const auto thumbFollowsThePointer = [&](const Node& control, const std::function<bool()>& hovered) {
+        stage.touch(TouchPhase::Hover, control.toStage({10, 10}));
+        EXPECT_TRUE(hovered());
+        stage.touch(TouchPhase::Began, control.toStage({10, 10}));
+        stage.touch(TouchPhase::Moved, {900, 600});
+        EXPECT_TRUE(hovered()) << "held";
+        stage.touch(TouchPhase::Ended, {900, 600});
+        EXPECT_FALSE(hovered());
+    };
+    thumbFollowsThePointer(*toggle, [&] { return toggle->hovered(); });
+    thumbFollowsThePointer(*slider, [&] { return slider->hovered(); });
 
     list->scrollTo(60);
     stage.touch(TouchPhase::Hover, middleOf(*find(*list, "3")));
