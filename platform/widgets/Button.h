@@ -34,6 +34,8 @@ public:
 protected:
     /// What shrinks under a press and fades while disabled; add decorations here.
     Node& face();
+    /// Null until `setLabel`.
+    TextField* label() const { return label_.get(); }
     /// Shows the button as held down, or not.
     virtual void showPressed(bool down);
 

@@ -18,8 +18,19 @@ public:
     /// Also scrolls the row into view.
     void select(int index);
 
+    /// The row under the pointer, where the theme shows hover.
+    int hoveredIndex() const { return hovered_; }
+
+protected:
+    void reactTo(const Touch& touch) override;
+
 private:
+    void hover(int index);
+
     Ptr<Node> highlight_;
+    /// Null where the theme shows no hover.
+    Ptr<Node> hoverBar_;
+    int hovered_ = kNone;
     std::vector<std::string> items_;
     int selected_ = kNone;
 };

@@ -1,12 +1,16 @@
 #include "platform/widgets/Slider.h"
 
+#include "platform/widgets/Hover.h"
+#include "platform/widgets/Theme.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace gw {
 
 Slider::Slider(Texture thumb, double length, int minimum, int maximum)
-    : thumb_(add<Image>(std::move(thumb))), length_(length), minimum_(minimum), maximum_(maximum) {
+    : thumb_(add<Image>(std::move(thumb))), length_(length), minimum_(minimum), maximum_(maximum),
+      showsHover_(Theme::exists() && Theme::current().showsHover) {
     handCursor = true;
     setValue(minimum);
 }
@@ -21,6 +25,10 @@ Rect Slider::contentRect() const {
 }
 
 void Slider::reactTo(const Touch& touch) {
+    // A thumb in hand stays swollen, wherever the pointer has gone.
+    const bool held = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
+    hovered_ = showsHover_ && (held || leavesPointerOn(*this, touch, contentRect()));
+    swell(*thumb_, hovered_ ? kThumbHoverGrowth : 1);
     const double pointer = fromStage(touch.position).y;
     if (touch.phase == TouchPhase::Began)
         // A press beside the thumb brings its middle there.

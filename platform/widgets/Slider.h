@@ -5,7 +5,7 @@
 namespace gw {
 
 /// A vertical slider of whole numbers with its maximum at the top. It draws only its thumb, which travels
-/// within `length`.
+/// within `length`. Where the theme shows hover, the thumb swells under the pointer.
 class Slider : public Node {
 public:
     Slider(Texture thumb, double length, int minimum, int maximum);
@@ -16,6 +16,7 @@ public:
     int value() const { return value_; }
     /// Reports nothing.
     void setValue(int value);
+    bool hovered() const { return hovered_; }
 
 protected:
     Rect contentRect() const override;
@@ -30,6 +31,8 @@ private:
     /// Where the thumb is held, from its top.
     double grip_ = 0;
     int value_ = 0;
+    bool showsHover_;
+    bool hovered_ = false;
 };
 
 } // namespace gw

@@ -11,11 +11,16 @@ std::vector<const Theme*>& themes() {
     return all;
 }
 
+/// A desk's screen is large and its pointer fine: a dialog sized for a finger on a phone would crowd it.
+constexpr double kDesktopDialogs = 0.75;
+
 } // namespace
 
-Theme::Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale)
-    : skin(atlasName), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)),
-      dialogScale(scale) {
+Theme::Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale,
+             Kind kind)
+    : skin(atlasName), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)), kind(kind),
+      dialogScale(kind == Kind::Desktop ? scale * kDesktopDialogs : scale),
+      showsHover(kind == Kind::Desktop) {
     themes().push_back(this);
 }
 

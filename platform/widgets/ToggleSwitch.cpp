@@ -1,5 +1,6 @@
 #include "platform/widgets/ToggleSwitch.h"
 
+#include "platform/widgets/Hover.h"
 #include "platform/widgets/Theme.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr Seconds kSlideTime = 0.15s;
 
 } // namespace
 
-ToggleSwitch::ToggleSwitch(bool on) : on_(on) {
+ToggleSwitch::ToggleSwitch(bool on) : on_(on), showsHover_(Theme::current().showsHover) {
     const Atlas& skin = Theme::current().skin;
     handCursor = true;
     add<Image>(skin.getTexture("switch_track_off"));
@@ -39,6 +40,10 @@ Rect ToggleSwitch::contentRect() const {
 
 void ToggleSwitch::reactTo(const Touch& touch) {
     const Point pointer = fromStage(touch.position);
+    // A thumb in hand stays swollen, wherever the pointer has gone.
+    const bool held = touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved;
+    hovered_ = showsHover_ && (held || leavesPointerOn(*this, touch, kTrack));
+    swell(*thumb_, hovered_ ? kThumbHoverGrowth : 1);
     const double share = std::clamp((on_ ? 1 : 0) + (pointer.x - pressX_) / kTravel, 0.0, 1.0);
     switch (touch.phase) {
     case TouchPhase::Began:

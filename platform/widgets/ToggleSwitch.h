@@ -4,7 +4,8 @@
 
 namespace gw {
 
-/// An on/off switch, flipped by a press or by dragging its thumb across.
+/// An on/off switch, flipped by a press or by dragging its thumb across. Where the theme shows hover, the
+/// thumb swells under the pointer.
 class ToggleSwitch : public Node {
 public:
     explicit ToggleSwitch(bool on = false);
@@ -14,6 +15,7 @@ public:
 
     bool isOn() const { return on_; }
     void setOn(bool on);
+    bool hovered() const { return hovered_; }
 
 protected:
     Rect contentRect() const override;
@@ -27,6 +29,8 @@ private:
     Ptr<Image> trackOn_, thumb_;
     double pressX_ = 0;
     bool dragging_ = false;
+    bool showsHover_;
+    bool hovered_ = false;
 };
 
 } // namespace gw

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "Controller.h"
+#include "Fonts.h"
 #include "achieve/AchievementsController.h"
 #include "collect/CollectUtil.h"
 #include "filestorage/SaveController.h"
@@ -58,6 +59,8 @@ Game::Game() {
 void Game::onAddetToStage() {
     Model::getInstance().mainGameScreen = shared_from_this();
     if (FlashVarsData::isDesktop()) {
+        _theme.emplace("kit", Fonts::kIndicator, Fonts::kClarendon, FlashVarsData::scaleYState,
+                       Theme::Kind::Desktop);
         Stage::current().keyPressed.connect(*this, [this](Key key) { onKey(key); });
         touched.connect(*this, [this](const Touch& touch) { onTouch(touch); });
     }
@@ -65,6 +68,10 @@ void Game::onAddetToStage() {
     UIController::getInstance().drawUI(*this);
     everyFrame([this](double dt) { tick(dt); });
     AchievementsController::getInstance().readyToShow = true;
+}
+
+void Game::dispose() {
+    _theme.reset();
 }
 
 Node* Game::hitTest(Point local) {

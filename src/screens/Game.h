@@ -2,6 +2,7 @@
 
 #include "objects/vo/GameControlChainsVO.h"
 #include "platform/display/Node.h"
+#include "platform/widgets/Theme.h"
 
 namespace gw {
 
@@ -22,6 +23,8 @@ public:
 
 protected:
     void onAddetToStage() override;
+    /// The desktop theme goes with the screen, and the widgets made after fall back on the shell's.
+    void dispose() override;
 
 private:
     void tick(double dt);
@@ -29,6 +32,8 @@ private:
     void onKey(Key key);
     void onTouch(const Touch& touch);
 
+    /// The kit's desktop theme, on a desktop only.
+    std::optional<Theme> _theme;
     /// The pointer is over a sound control, and for how long, up to the slider's delay.
     bool volumeFlag = false;
     double volumeShowCounter = 0;

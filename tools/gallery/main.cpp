@@ -20,12 +20,13 @@ std::pair<int, int> sidesOf(const std::string& size) {
 }
 
 /// Writes "<scene>-<number>-<shot>.png". False, with a line that says why, unless the whole scene was taken.
-bool photograph(const std::string& scene, const std::string& size, const std::filesystem::path& root) {
+bool photograph(const std::string& scene, const std::string& size, Device device,
+                const std::filesystem::path& root) {
     const std::filesystem::path folder = root / size;
     try {
         std::filesystem::create_directories(folder);
         const auto [width, height] = sidesOf(size);
-        scenes::Director director(width, height);
+        scenes::Director director(width, height, Rendering::Offscreen, device);
         int taken = 0;
         director.onShot = [&](const std::string& shot) {
             const std::string path = folder / fmt::format("{}-{:02}-{}.png", scene, ++taken, shot);
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     std::string folder;
     std::vector<std::string> sizes{"1024x768", "1280x720"};
     std::vector<std::string> chosen = scenes::sceneNames();
+    Device device = Device::Android;
 
     CLI::App app{"Writes a PNG of everything that the game shows, into a folder for each screen size."};
     app.add_option("DIR", folder, "Where the pictures go")->required();
@@ -58,11 +60,17 @@ int main(int argc, char** argv) {
         ->delimiter(',')
         ->allow_extra_args(false)
         ->check(CLI::IsMember(scenes::sceneNames()));
+    app.add_option("--device", device, "The kind of device that the game runs on")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Device>{{"android", Device::Android},
+                                                                          {"ios", Device::Ios},
+                                                                          {"desktop", Device::Desktop}},
+                                            CLI::ignore_case))
+        ->default_str("android");
     CLI11_PARSE(app, argc, argv);
 
     bool complete = true;
     for (const std::string& size : sizes)
         for (const std::string& scene : chosen)
-            complete &= photograph(scene, size, folder);
+            complete &= photograph(scene, size, device, folder);
     return complete ? 0 : 1;
 }

@@ -56,12 +56,20 @@ void controls(Director& d) {
     d.press("demo");
     d.shot("debug_menu");
     d.press("demo");
-    d.press(FlashVarsData::isMobileUI() ? "allsettings" : "home");
-    d.shot("menu");
-    d.press("lock");
+    // The large bar of a desktop has no way to the menu.
+    if (FlashVarsData::isMobileUI() || !FlashVarsData::isDesktop()) {
+        d.press(FlashVarsData::isMobileUI() ? "allsettings" : "home");
+        d.shot("menu");
+        d.press("lock");
+    }
     d.app.key(Key::Back);
     d.waitForText("Exit game");
     d.shot("exit_prompt", 0.5s);
+    if (FlashVarsData::isDesktop()) {
+        const auto no = d.app.find("No");
+        Director::require(no && d.app.hover(*no), "the pointer over No");
+        d.shot("exit_prompt_hover");
+    }
 }
 
 void spin(Director& d) {

@@ -28,8 +28,8 @@ std::shared_ptr<MemoryStorage> seasonedDevice() {
 
 } // namespace
 
-Director::Director(int width, int height, Rendering rendering)
-    : app({.device = Device::Android,
+Director::Director(int width, int height, Rendering rendering, Device device)
+    : app({.device = device,
            .width = width,
            .height = height,
            .debug = true,

@@ -8,8 +8,9 @@ namespace gw::scenes {
 /// to see. A step that the game does not allow throws std::runtime_error.
 class Director {
 public:
-    /// The app is an Android device of that size, at the start of its splash.
-    Director(int width, int height, Rendering rendering = Rendering::Offscreen);
+    /// The app is a device of that size, at the start of its splash.
+    Director(int width, int height, Rendering rendering = Rendering::Offscreen,
+             Device device = Device::Android);
 
     /// The content server. It tells the time, and whatever else a scene scripts.
     static constexpr const char* kServer = "http://content.test";

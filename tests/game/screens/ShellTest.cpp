@@ -2,6 +2,8 @@
 #include "filestorage/SaveController.h"
 #include "platform/widgets/Alert.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/ThemedButton.h"
+#include "screens/Game.h"
 #include "screens/GameMobile.h"
 #include "screens/HelpScreen.h"
 #include "screens/RootScreen.h"
@@ -152,6 +154,32 @@ TEST_F(ShellTest, TheDesktopBarHasSoundFullScreenAndHelp) {
     app().key(Key::F1);
     app().run(0.3s);
     EXPECT_EQ(app().find<RootScreen>()->x, 0) << "with no server, the game's own pages";
+}
+
+TEST_F(ShellTest, ADesktopGameWorksTheKitByMouseUntilItGoes) {
+    // The exit prompt as it first stands on the stage, before it pops, with the pointer over its No.
+    const auto promptButton = [&] {
+        app().key(Key::Back);
+        const auto no = app().find<ThemedButton>("No");
+        app().hover(no->toStage(no->bounds().center()));
+        return no;
+    };
+
+    enter(mobileLayout(Device::Android));
+    const auto phone = promptButton();
+    EXPECT_FALSE(phone->hovered());
+    const double fingerWidth = visibleArea(*phone).width;
+
+    enter(mobileLayout(Device::Desktop));
+    const auto desk = promptButton();
+    EXPECT_TRUE(desk->hovered());
+    EXPECT_NEAR(visibleArea(*desk).width, 0.75 * fingerWidth, 1);
+    ASSERT_TRUE(app().tap(*desk));
+
+    app().find<Game>()->release();
+    const auto left = promptButton();
+    EXPECT_FALSE(left->hovered());
+    EXPECT_NEAR(visibleArea(*left).width, fingerWidth, 1);
 }
 
 TEST_F(ShellTest, DesktopHelpOpensOnTheContentServer) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/List.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Theme.h"
+#include "platform/widgets/ThemedButton.h"
 #include "platform/widgets/ToggleSwitch.h"
 
 namespace gw {
@@ -95,6 +96,47 @@ TEST_F(WidgetTest, AListReportsChangesOnlyAndBringsItsSelectionIntoView) {
     EXPECT_EQ(stage.hitTest(middleOf(*find(*list, "5"))), find(*list, "5"));
     list->select(List::kNone);
     EXPECT_EQ(notes, "1 4 -1 ");
+}
+
+TEST_F(WidgetTest, UnderADesktopThemeButtonsListRowsAndThumbsShowThePointerOverThem) {
+    const auto fingered = root.addAt<ThemedButton>({0, 400}, "Finger");
+    const Theme desktop{"kit", "Indicator", "clarendon", 1, Theme::Kind::Desktop};
+    const auto button = root.add<ThemedButton>("OK");
+    const auto list = root.addAt<List>({400, 0}, 145, 120, std::vector<std::string>{"1", "2", "3", "4", "5"});
+
+    stage.touch(TouchPhase::Hover, middleOf(*fingered));
+    EXPECT_FALSE(fingered->hovered());
+    stage.touch(TouchPhase::Hover, middleOf(*button));
+    EXPECT_TRUE(button->hovered());
+    stage.touch(TouchPhase::Hover, {900, 600});
+    EXPECT_FALSE(button->hovered());
+    tap(middleOf(*button));
+    EXPECT_TRUE(button->hovered()) << "the mouse stays where it pressed";
+    button->setEnabled(false);
+    EXPECT_FALSE(button->hovered());
+
+    const auto toggle = root.addAt<ToggleSwitch>({0, 200});
+    const auto slider = root.addAt<Slider>({200, 200}, picture(20, 20), 120, 0, 100);
+    const auto thumbFollowsThePointer = [&](const Node& control, const std::function<bool()>& hovered) {
+        stage.touch(TouchPhase::Hover, control.toStage({10, 10}));
+        EXPECT_TRUE(hovered());
+        stage.touch(TouchPhase::Began, control.toStage({10, 10}));
+        stage.touch(TouchPhase::Moved, {900, 600});
+        EXPECT_TRUE(hovered()) << "held";
+        stage.touch(TouchPhase::Ended, {900, 600});
+        EXPECT_FALSE(hovered());
+    };
+    thumbFollowsThePointer(*toggle, [&] { return toggle->hovered(); });
+    thumbFollowsThePointer(*slider, [&] { return slider->hovered(); });
+
+    list->scrollTo(60);
+    stage.touch(TouchPhase::Hover, middleOf(*find(*list, "3")));
+    EXPECT_EQ(list->hoveredIndex(), 2);
+    stage.touch(TouchPhase::Began, middleOf(*find(*list, "3")));
+    EXPECT_EQ(list->hoveredIndex(), List::kNone) << "a press shows the choice instead";
+    stage.touch(TouchPhase::Ended, middleOf(*find(*list, "3")));
+    stage.touch(TouchPhase::Left, {});
+    EXPECT_EQ(list->hoveredIndex(), List::kNone);
 }
 
 TEST_F(WidgetTest, AnAlertIsModalAndHasClosedWhenItsChoiceRuns) {
