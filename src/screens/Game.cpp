@@ -45,7 +45,6 @@ Game::Game() {
     mainGameControllers = {&model, &Controller::getInstance(), &math, &UIController::getInstance()};
     WinLineController::getInstance();
     CollectUtil::create(mainGameControllers);
-    model.gameAddons = {make<RulesGlobal>(), make<Features>(), make<LinesGeometry>(), make<PayTable>()};
 
     math.setMoney(FlashVarsData::isDesktop() ? kDesktopMoney
                                              : SaveController::getInstance()->getMoneyFromSave());
@@ -54,6 +53,7 @@ Game::Game() {
     const auto debug = FlashVarsData::dataObject.find("debug");
     model.debugMode = debug != FlashVarsData::dataObject.end() && debug->second == "1";
     FlashVarsData::currentGameKeyChain = &mainGameControllers;
+    model.gameAddons = {make<RulesGlobal>(), make<Features>(), make<LinesGeometry>(), make<PayTable>()};
 }
 
 void Game::onAddetToStage() {

@@ -48,20 +48,24 @@ TEST(Main, ReadsTheDeviceKindFromTheManufacturer) {
     }
 }
 
+// On every device, iOS included, whose launcher has no exit button.
 TEST(Main, BackAsksOnceBeforeItExits) {
-    Harness app;
-    ASSERT_TRUE(app.enterLauncher());
-    app.key(Key::Back);
-    app.key(Key::Back);
-    EXPECT_EQ(app.findAll<Alert>().size(), 1U);
-    EXPECT_TRUE(app.showsText("Are you sure you want to exit?"));
-    EXPECT_FALSE(app.tap("play"));
+    for (const Device device : {Device::Desktop, Device::Android, Device::Ios}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        Harness app({.device = device});
+        ASSERT_TRUE(app.enterLauncher());
+        app.key(Key::Back);
+        app.key(Key::Back);
+        EXPECT_EQ(app.findAll<Alert>().size(), 1U);
+        EXPECT_TRUE(app.showsText("Are you sure you want to exit?"));
+        EXPECT_FALSE(app.tap("play"));
 
-    ASSERT_TRUE(app.tap("No"));
-    EXPECT_FALSE(app.runtime().exited);
-    app.key(Key::Back);
-    ASSERT_TRUE(app.tap("Yes"));
-    EXPECT_TRUE(app.runtime().exited);
+        ASSERT_TRUE(app.tap("No"));
+        EXPECT_FALSE(app.runtime().exited);
+        app.key(Key::Back);
+        ASSERT_TRUE(app.tap("Yes"));
+        EXPECT_TRUE(app.runtime().exited);
+    }
 }
 
 TEST(Main, FitsTheStageIntoTheTopLeftOfTheWindowAndKeepsItWhenTheWindowIsEmpty) {

@@ -26,6 +26,23 @@ TEST_F(TakeWinTest, CountsTheWinIntoTheCreditAndSavesItAtOnce) {
     EXPECT_FALSE(ui().takeWinButton->enabled());
 }
 
+// A desktop plays for fun from the same sum every run; a phone goes on from, and keeps, its own.
+TEST_F(TakeWinTest, OnlyAPhoneStartsFromItsSavedMoneyAndKeepsWhatItBetsAndWins) {
+    for (const Device device : {Device::Desktop, Device::Android, Device::Ios}) {
+        SCOPED_TRACE(static_cast<int>(device));
+        const bool phone = device != Device::Desktop;
+        enterWithMoney(mobileLayout(device), 1000);
+        EXPECT_EQ(math().credit_GetMoney(), phone ? 1000 : 3500);
+
+        ASSERT_TRUE(spinFor(app(), "K X 5"));
+        EXPECT_EQ(SaveController::getInstance()->getMoneyFromSave(), phone ? 980 : 1000)
+            << "at the spin's start";
+        ASSERT_TRUE(playToRest(app()));
+        ASSERT_TRUE(app().tap("takewin"));
+        EXPECT_EQ(SaveController::getInstance()->getMoneyFromSave(), phone ? math().credit_GetMoney() : 1000);
+    }
+}
+
 TEST_F(TakeWinTest, EveryBetControlTakesTheWinAtTheCoinValueItWasWonAt) {
     enter(largeLayout());
     for (const char* control :
