@@ -23,9 +23,10 @@ void Feeder::setSymbolCount(const PerReel<int>& counts) {
     for (int reel = 0; reel < kReels; ++reel) {
         remaining_[reel] = std::clamp(counts[reel], 0, kLargestCount) + kExtraSymbols;
         // One place below the first symbol to fly by: each pull steps up the strip before it reads.
+        // The stop and the count are never negative, so one remainder wraps it.
         const Strip& strip = *spin_.strips[reel];
         cursors_[reel] = {strip.columns().data(), strip.size(),
-                          strip.wrap(spin_.stops[reel] - 1 + remaining_[reel])};
+                          (spin_.stops[reel] - 1 + remaining_[reel]) % strip.size()};
     }
 }
 
