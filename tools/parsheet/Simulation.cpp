@@ -31,12 +31,23 @@ double square(Credits value) {
     return static_cast<double>(value) * static_cast<double>(value);
 }
 
-/// A spin as the game asks for it, short of pulling the symbols that fly by.
+/// Takes every symbol the reels have still to show, as they would on screen.
+void pullSymbols(Feeder& feeder) {
+    for (int reel = 0; reel < kReels; ++reel)
+        while (feeder.next(reel) >= 0) {
+        }
+}
+
+/// A spin as the game plays it, down to the last symbol that flies by, so that the speed is that of a game.
 const Spin& spinReels(Machine& machine) {
     machine.start();
-    machine.feeder().setSymbolCount(kSymbolCounts);
-    if (machine.spin().hasNudge())
-        machine.feeder().armNudge();
+    Feeder& feeder = machine.feeder();
+    feeder.setSymbolCount(kSymbolCounts);
+    pullSymbols(feeder);
+    if (machine.spin().hasNudge()) {
+        feeder.armNudge();
+        pullSymbols(feeder);
+    }
     return machine.spin();
 }
 
