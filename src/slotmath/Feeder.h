@@ -1,5 +1,5 @@
 // Hands the reels their symbols: the stretch of strip that leads up to the stop, then those of a nudge.
-// It computes each symbol when asked, and so never allocates.
+// It reads each symbol where it lies when asked, and so never allocates.
 #pragma once
 
 #include "slotmath/Spin.h"
@@ -20,17 +20,19 @@ public:
     /// Loads the nudge's symbols, once; from now on the position is the nudged one.
     void armNudge();
 
-    int remaining(int reel) const { return reel >= 0 && reel < kReels ? remaining_[reel] : 0; }
+    int remaining(int reel) const { return isReel(reel) ? lanes_[reel].remaining : 0; }
 
     /// -1 when the reel has no symbol left.
-    // Defined here, as every reel asks for a score of symbols a spin, one call each.
+    // Every reel asks for a score of symbols a spin, one call each. Most of them lie one after another
+    // in memory, in the order they are handed out, and are read at once; the rest go the long way.
     int next(int reel) {
-        if (remaining(reel) == 0)
+        if (!isReel(reel))
             return -1;
-        const int left = --remaining_[reel];
-        if (nudging_)
-            return nudged_[reel][spin_.nudges[reel] > 0 ? left : kColumnCells - 1 - left];
-        return left < kColumnCells ? spin_.landed[reel][left] : nextFlyingBy(reel);
+        Lane& lane = lanes_[reel];
+        if (lane.remaining <= lane.plainTo)
+            return nextTheLongWay(reel);
+        --lane.remaining;
+        return *--lane.read;
     }
 
     Matrix position() const { return nudging_ ? nudged_ : spin_.landed; }
@@ -38,35 +40,35 @@ public:
 private:
     static constexpr int kColumnCells = kRows + 2;
 
-    /// Where a reel has got to on its strip, stepped one place a symbol rather than wrapped each time.
-    struct Cursor {
-        const Column* columns = nullptr;
-        int size = 1;
-        int place = 0;
+    static constexpr bool isReel(int reel) { return reel >= 0 && reel < kReels; }
+
+    struct Lane {
+        /// The symbol handed out last; the next one lies just before it.
+        const int* read = nullptr;
+        int remaining = 0;
+        /// While the remaining count is above this, the next symbol is the one before `read`.
+        int plainTo = 0;
+        /// The reel's strip, one symbol a place, while the symbols that fly by come from it.
+        const int* stripBegin = nullptr;
+        const int* stripEnd = nullptr;
+        /// The symbol that entered the reel last, unless a stretch read at once has gone on since: then it
+        /// is where `read` points.
+        int top = 0;
+        bool plain = false;
     };
 
-    int nextFlyingBy(int reel) {
-        Cursor& cursor = cursors_[reel];
-        if (--cursor.place < 0)
-            cursor.place = cursor.size - 1;
-        int& top = top_[reel];
-        // The strip is joined onto whatever the reel showed before. No wild is cut in two at the seam:
-        // one that has begun to enter is completed, and one that would enter without its feet is left out.
-        if (isWild(top) && wildCell(top) != 0)
-            return --top;
-        const int symbol = cursor.columns[cursor.place][1];
-        top = isWild(symbol) && wildCell(symbol) != kRows - 1 ? kJack + wildCell(symbol) : symbol;
-        return top;
-    }
+    int nextTheLongWay(int reel);
+    int nextFlyingBy(Lane& lane);
+    /// Brings `top` up to date.
+    static void settle(Lane& lane);
 
     const Spin& spin_;
-    PerReel<int> remaining_{};
-    /// The symbol that entered each reel last.
-    PerReel<int> top_{};
-    PerReel<Cursor> cursors_{};
+    PerReel<Lane> lanes_{};
     bool nudging_ = false;
     /// The spin's nudged position, worked out once when the nudge is armed.
     Matrix nudged_{};
+    /// Each reel's nudge symbols, the last to be handed out first.
+    Matrix nudgeFeed_{};
 };
 
 } // namespace gw::slotmath

@@ -18,6 +18,11 @@ public:
     void evaluate(Spin& spin, Bet bet, Volcanoes volcanoes = Volcanoes::Block) const;
 
 private:
+    /// One bit to a symbol id.
+    using SymbolSet = std::uint32_t;
+
+    LineSet linesMeeting(int reel, const Column& column, int symbol) const;
+
     decltype(StartData::pays) pays_{};
     /// The lines that pass through each visible cell.
     PerReel<std::array<LineSet, kRows>> linesThrough_{};

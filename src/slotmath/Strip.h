@@ -11,8 +11,9 @@ class Strip {
 public:
     Strip() : Strip({kJack}) {}
 
-    /// `symbols` must not be empty.
-    explicit Strip(const std::vector<int>& symbols) : columns_(symbols.size()) {
+    /// `symbols` must not be empty, and each wild on it must stand whole, its three cells in order, as the
+    /// start data names a wild once for all three.
+    explicit Strip(const std::vector<int>& symbols) : symbols_(symbols), columns_(symbols.size()) {
         for (int stop = 0; stop < size(); ++stop)
             for (int row = 0; row < kRows + 2; ++row)
                 columns_[stop][row] = symbols[wrap(stop + row - 1)];
@@ -25,8 +26,11 @@ public:
     int symbol(int place) const { return columns_[wrap(place)][1]; }
     /// What each stop shows.
     const std::vector<Column>& columns() const { return columns_; }
+    /// The ring, one symbol a place.
+    const std::vector<int>& symbols() const { return symbols_; }
 
 private:
+    std::vector<int> symbols_;
     std::vector<Column> columns_;
 };
 
