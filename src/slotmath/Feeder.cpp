@@ -8,11 +8,20 @@ namespace {
 
 constexpr int kLargestCount = 1'000'000;
 
-/// `place` is never negative.
+/// `place` is never negative, and seldom beyond the second lap.
 int wrapForward(int place, int size) {
-    if (place < size)
-        return place;
-    return place < 2 * size ? place - size : place % size;
+    if (place >= 2 * size)
+        return place % size;
+    return place >= size ? place - size : place;
+}
+
+/// Whether the symbol to come is the strip's own, after `top`. No wild is cut in two at the seam where
+/// the strip is joined onto what the reel showed before: one that has begun to enter is completed, and
+/// one that would enter without its feet is left out.
+int joined(int top, int symbol) {
+    if (isWild(top) && wildCell(top) != 0)
+        return top - 1;
+    return isWild(symbol) && wildCell(symbol) != kRows - 1 ? kJack + wildCell(symbol) : symbol;
 }
 
 } // namespace
@@ -37,12 +46,21 @@ void Feeder::setSymbolCount(const PerReel<int>& counts) {
         settle(lane);
         const Strip& strip = *spin_.strips[reel];
         lane.remaining = std::clamp(counts[reel], 0, kLargestCount) + kExtraSymbols;
-        // The first symbol goes the long way, as it joins the strip onto what the reel shows.
-        lane.plainTo = lane.remaining;
-        lane.stripBegin = strip.symbols().data();
-        lane.stripEnd = lane.stripBegin + strip.size();
+        lane.ring = strip.ring();
+        lane.size = strip.size();
+        lane.landsOnStrip = spin_.landed[reel] == strip.columns()[spin_.stops[reel]];
         // One place below the first symbol to fly by: each symbol lies one place up the strip.
-        lane.read = lane.stripBegin + wrapForward(spin_.stops[reel] - 1 + lane.remaining, strip.size());
+        const int place = wrapForward(spin_.stops[reel] - 1 + lane.remaining, strip.size());
+        lane.symbols = lane.ring;
+        lane.offset = place - lane.remaining;
+        // Mostly the first symbol is the strip's own, and the rest follow as they stand.
+        const int first = lane.ring[place - 1];
+        if (joined(lane.top, first) == first) {
+            lane.plainFrom = lane.remaining;
+            readOn(lane);
+        } else {
+            lane.plainTo = lane.remaining;
+        }
     }
 }
 
@@ -60,7 +78,8 @@ void Feeder::armNudge() {
         // Forward the cells enter at the top, the lowest last; backward at the bottom, the highest last.
         for (int left = 0; left < lane.remaining; ++left)
             nudgeFeed_[reel][left] = nudged_[reel][nudge > 0 ? left : kColumnCells - 1 - left];
-        lane.read = nudgeFeed_[reel].data() + lane.remaining;
+        lane.symbols = nudgeFeed_[reel].data();
+        lane.offset = 0;
     }
 }
 
@@ -72,36 +91,47 @@ int Feeder::nextTheLongWay(int reel) {
         return nextFlyingBy(lane);
     // The last five are where the reel comes to rest, from the hidden cell below up to the one above.
     settle(lane);
-    lane.read = spin_.landed[reel].data() + lane.remaining;
+    lane.symbols = spin_.landed[reel].data();
+    lane.offset = 0;
     lane.plainTo = 0;
     --lane.remaining;
-    return *--lane.read;
+    return lane.symbols[lane.remaining];
 }
 
 int Feeder::nextFlyingBy(Lane& lane) {
     settle(lane);
+    int place = lane.offset + lane.remaining - 1;
+    if (place < 0)
+        place = (place % lane.size + lane.size) % lane.size;
     --lane.remaining;
-    if (lane.read == lane.stripBegin)
-        lane.read = lane.stripEnd;
-    const int symbol = *--lane.read;
-    int& top = lane.top;
-    // The strip is joined onto whatever the reel showed before. No wild is cut in two at the seam:
-    // one that has begun to enter is completed, and one that would enter without its feet is left out.
-    if (isWild(top) && wildCell(top) != 0)
-        --top;
-    else
-        top = isWild(symbol) && wildCell(symbol) != kRows - 1 ? kJack + wildCell(symbol) : symbol;
+    lane.offset = place - lane.remaining;
+    const int symbol = lane.ring[place];
+    lane.top = joined(lane.top, symbol);
+    lane.plainTo = lane.remaining;
+    if (lane.top == symbol) {
+        lane.plainFrom = lane.remaining;
+        readOn(lane);
+    }
+    return lane.top;
+}
+
+void Feeder::readOn(Lane& lane) {
     // Once the reel shows the strip as it stands, its whole wilds go on as they stand, and so does the
-    // strip: up to its first place, where it wraps round, or up to the cells where the reel comes to rest.
-    lane.plain = top == symbol;
-    const auto place = static_cast<int>(lane.read - lane.stripBegin);
-    lane.plainTo = lane.plain ? std::max(lane.remaining - place, kColumnCells) : lane.remaining;
-    return top;
+    // strip: as far as the ring reaches, and up to the cells where the reel comes to rest unless it
+    // rests on the strip's own.
+    const int place = lane.offset + lane.remaining;
+    lane.plain = true;
+    lane.plainTo =
+        std::max(lane.remaining - (place + Strip::kRingLead), lane.landsOnStrip ? 0 : kColumnCells);
 }
 
 void Feeder::settle(Lane& lane) {
-    if (lane.plain)
-        lane.top = *lane.read;
+    // The last that flew by is the one handed out last, or the last before the cells of rest.
+    if (lane.plain) {
+        const int lastFlying = std::max(lane.remaining, kColumnCells);
+        if (lastFlying < lane.plainFrom)
+            lane.top = lane.symbols[lane.offset + lastFlying];
+    }
     lane.plain = false;
 }
 

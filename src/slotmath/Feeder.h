@@ -23,8 +23,8 @@ public:
     int remaining(int reel) const { return isReel(reel) ? lanes_[reel].remaining : 0; }
 
     /// -1 when the reel has no symbol left.
-    // Every reel asks for a score of symbols a spin, one call each. Most of them lie one after another
-    // in memory, in the order they are handed out, and are read at once; the rest go the long way.
+    // Every reel asks for a score of symbols a spin, one call each. Mostly they lie one after another
+    // in memory, and each is found from the remaining count alone; the rest go the long way.
     int next(int reel) {
         if (!isReel(reel))
             return -1;
@@ -32,7 +32,7 @@ public:
         if (lane.remaining <= lane.plainTo)
             return nextTheLongWay(reel);
         --lane.remaining;
-        return *--lane.read;
+        return lane.symbols[lane.offset + lane.remaining];
     }
 
     Matrix position() const { return nudging_ ? nudged_ : spin_.landed; }
@@ -43,23 +43,31 @@ private:
     static constexpr bool isReel(int reel) { return reel >= 0 && reel < kReels; }
 
     struct Lane {
-        /// The symbol handed out last; the next one lies just before it.
-        const int* read = nullptr;
+        /// Where the symbols are read: the one handed out at each remaining count is at that count
+        /// plus `offset`.
+        const int* symbols = nullptr;
+        int offset = 0;
         int remaining = 0;
-        /// While the remaining count is above this, the next symbol is the one before `read`.
+        /// While the remaining count is above this, the next symbol is read straight from `symbols`.
         int plainTo = 0;
-        /// The reel's strip, one symbol a place, while the symbols that fly by come from it.
-        const int* stripBegin = nullptr;
-        const int* stripEnd = nullptr;
-        /// The symbol that entered the reel last, unless a stretch read at once has gone on since: then it
-        /// is where `read` points.
+        /// The reel's strip, from its first place, and the strip's length.
+        const int* ring = nullptr;
+        int size = 1;
+        /// Whether the reel comes to rest on the strip's own column at the stop, with nothing held, so
+        /// that the symbols read on up the strip to the last.
+        bool landsOnStrip = false;
+        /// The symbol that flew by last. While `plain`, the strip is read as it stands from the remaining
+        /// count `plainFrom` down, and the last that flew by is in `symbols`.
         int top = 0;
         bool plain = false;
+        int plainFrom = 0;
     };
 
     int nextTheLongWay(int reel);
     int nextFlyingBy(Lane& lane);
-    /// Brings `top` up to date.
+    /// Reads on from the symbol just handed out for as far as the strip goes as it stands.
+    static void readOn(Lane& lane);
+    /// Brings `top` up to date and ends any stretch read as it stands.
     static void settle(Lane& lane);
 
     const Spin& spin_;
