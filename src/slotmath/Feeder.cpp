@@ -12,7 +12,16 @@ constexpr int kLargestCount = 1'000'000;
 int wrapForward(int place, int size) {
     if (place >= 2 * size)
         return place % size;
-    return place >= size ? place - size : place;
+    // Without a branch: whether it is on the second lap is as good as random.
+    return place - (size & -int{place >= size});
+}
+
+/// Cell by cell, as the column was just written so.
+bool sameColumn(const Column& one, const Column& other) {
+    bool same = true;
+    for (int row = 0; row < kRows + 2; ++row)
+        same &= one[row] == other[row];
+    return same;
 }
 
 /// Whether the symbol to come is the strip's own, after `top`. No wild is cut in two at the seam where
@@ -48,7 +57,7 @@ void Feeder::setSymbolCount(const PerReel<int>& counts) {
         lane.remaining = std::clamp(counts[reel], 0, kLargestCount) + kExtraSymbols;
         lane.ring = strip.ring();
         lane.size = strip.size();
-        lane.landsOnStrip = spin_.landed[reel] == strip.columns()[spin_.stops[reel]];
+        lane.landsOnStrip = sameColumn(spin_.landed[reel], strip.columns()[spin_.stops[reel]]);
         // One place below the first symbol to fly by: each symbol lies one place up the strip.
         const int place = wrapForward(spin_.stops[reel] - 1 + lane.remaining, strip.size());
         lane.symbols = lane.ring;
