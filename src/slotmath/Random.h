@@ -2,10 +2,57 @@
 // library's distributions do not promise.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <random>
 
 namespace gw::slotmath {
+
+/// The 64-bit Mersenne twister, draw for draw the standard library's `mt19937_64`. Its own, as that one
+/// refills its state with a branch on a random bit, which the processor guesses wrong half the time.
+class Twister {
+public:
+    explicit Twister(std::uint64_t seed) {
+        state_[0] = seed;
+        for (int i = 1; i < kSize; ++i) {
+            const std::uint64_t last = state_[i - 1];
+            state_[i] = kSeedFactor * (last ^ (last >> 62)) + static_cast<std::uint64_t>(i);
+        }
+    }
+
+    std::uint64_t operator()() {
+        if (next_ == kSize)
+            refill();
+        std::uint64_t y = state_[next_++];
+        y ^= (y >> 29) & 0x5555555555555555;
+        y ^= (y << 17) & 0x71D67FFFEDA60000;
+        y ^= (y << 37) & 0xFFF7EEE000000000;
+        return y ^ (y >> 43);
+    }
+
+private:
+    static constexpr int kSize = 312;
+    static constexpr int kShift = 156;
+    static constexpr std::uint64_t kSeedFactor = 6364136223846793005;
+    static constexpr std::uint64_t kUpper = ~std::uint64_t{0} << 31;
+    static constexpr std::uint64_t kTwist = 0xB5026F5AA96619E9;
+
+    void refill() {
+        const auto mix = [this](int at, int following, int shifted) {
+            const std::uint64_t y = (state_[at] & kUpper) | (state_[following] & ~kUpper);
+            state_[at] = state_[shifted] ^ (y >> 1) ^ (kTwist & (0 - (y & 1)));
+        };
+        int at = 0;
+        for (; at < kSize - kShift; ++at)
+            mix(at, at + 1, at + kShift);
+        for (; at < kSize - 1; ++at)
+            mix(at, at + 1, at + kShift - kSize);
+        mix(kSize - 1, 0, kShift - 1);
+        next_ = 0;
+    }
+
+    std::array<std::uint64_t, kSize> state_{};
+    int next_ = kSize;
+};
 
 class Random {
 public:
@@ -25,7 +72,7 @@ public:
     }
 
 private:
-    std::mt19937_64 engine_;
+    Twister engine_;
 };
 
 } // namespace gw::slotmath
