@@ -24,9 +24,9 @@ bool sameColumn(const Column& one, const Column& other) {
     return same;
 }
 
-/// Whether the symbol to come is the strip's own, after `top`. No wild is cut in two at the seam where
-/// the strip is joined onto what the reel showed before: one that has begun to enter is completed, and
-/// one that would enter without its feet is left out.
+/// The symbol that enters after `top` where the strip holds `symbol`: mostly `symbol` itself. No wild is
+/// cut in two at the seam where the strip is joined onto what the reel showed before: one that has begun
+/// to enter is completed, and one that would enter without its feet is left out.
 int joined(int top, int symbol) {
     if (isWild(top) && wildCell(top) != 0)
         return top - 1;
