@@ -18,6 +18,8 @@ constexpr std::int64_t kBatchSpins = 250'000;
 constexpr int kBigWinBets = 50;
 constexpr double kZ99 = 2.5758;
 constexpr PerReel<int> kSymbolCounts{1, 6, 11, 16, 21};
+/// What each further long-spin reel adds to the count, as the game asks for it.
+constexpr int kLongSpinSymbols = 20;
 constexpr Hundredths kBankroll = 1'000'000;
 
 Estimate estimate(const Tally& tally, Credits sum, double squares) {
@@ -38,11 +40,17 @@ void pullSymbols(Feeder& feeder) {
         }
 }
 
-/// A spin as the game plays it, down to the last symbol that flies by, so that the speed is that of a game.
+/// A spin as the game plays it, long spins included, down to the last symbol that flies by, so that the
+/// speed is that of a game.
 const Spin& spinReels(Machine& machine) {
     machine.start();
     Feeder& feeder = machine.feeder();
-    feeder.setSymbolCount(kSymbolCounts);
+    PerReel<int> counts = kSymbolCounts;
+    int longer = 0;
+    for (int reel = 0; reel < kReels; ++reel)
+        if (contains(machine.longSpins(), reel))
+            counts[reel] += longer += kLongSpinSymbols;
+    feeder.setSymbolCount(counts);
     pullSymbols(feeder);
     if (machine.spin().hasNudge()) {
         feeder.armNudge();
