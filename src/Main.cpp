@@ -94,7 +94,11 @@ void Main::startGame() {
     stage_->root().add<ScreensHolder>()->start();
     discard(splash_);
 
-    stage_->activeChanged.connect(*this, [this](bool active) { active ? stage_->start() : stage_->stop(); });
+    stage_->activeChanged.connect(*this, [this](bool active) {
+        if (!active)
+            ScreenHolderForMobileBase::keepHeldMoney();
+        active ? stage_->start() : stage_->stop();
+    });
     stage_->keyPressed.connect(*this, btnHandler);
 }
 

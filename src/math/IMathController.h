@@ -31,6 +31,9 @@ public:
     virtual void credit_NextDenom() = 0;
     virtual void credit_PrewDenom() = 0;
     virtual void credit_TakeWin() = 0;
+    /// On a phone, saves the money together with every credit that the maths holds for the player, the win on
+    /// show included, without taking it: the app may be ended at any moment after this.
+    virtual void saveHeldMoney() = 0;
 
     virtual void bet_SetLines(int val) = 0;
     virtual void bet_SetBets(int val) = 0;
@@ -46,7 +49,7 @@ public:
     virtual bool risk_isActive() const = 0;
     /// A card of the suit, with a face value that is only for show.
     virtual GameCardVO getRiskCard(int su) = 0;
-    /// Gambles on a colour (0 black, 1 red) and returns the suit drawn.
+    /// Gambles on a colour (0 black, 1 red) and returns the suit drawn. A lost win is saved as lost at once.
     virtual int getRiskResult(int black = 0) = 0;
 
     virtual std::vector<int> getLinesList() const = 0;

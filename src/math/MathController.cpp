@@ -100,9 +100,21 @@ void MathController::credit_TakeWin() {
     saveMoneyOnPhones();
 }
 
-void MathController::saveMoneyOnPhones() const {
+void MathController::saveHeldMoney() {
+    saveOnPhones(m_credit.getHeldMoney());
+}
+
+void MathController::saveOnPhones(Hundredths money) {
     if (!FlashVarsData::isDesktop())
-        SaveController::getInstance()->updateSaveObject(credit_GetMoney());
+        SaveController::getInstance()->updateSaveObject(static_cast<double>(money) / kHundredths);
+}
+
+int MathController::getRiskResult(int black) {
+    const int suit = m_risk.registerWin(black);
+    // A win saved when the app was last put away must not come back after a kill.
+    if (m_credit.getWin() == 0)
+        saveMoneyOnPhones();
+    return suit;
 }
 
 GameCardVO MathController::getRiskCard(int su) {

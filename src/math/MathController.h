@@ -42,6 +42,7 @@ public:
     void credit_NextDenom() override { m_credit.setNextDenomination(); }
     void credit_PrewDenom() override { m_credit.setPrevDenomination(); }
     void credit_TakeWin() override;
+    void saveHeldMoney() override;
 
     void bet_SetLines(int val) override { m_betManager.setLines(val); }
     void bet_SetBets(int val) override { m_betManager.setBets(val); }
@@ -55,7 +56,7 @@ public:
 
     bool risk_isActive() const override { return m_risk.isActive(); }
     GameCardVO getRiskCard(int su) override;
-    int getRiskResult(int black = 0) override { return m_risk.registerWin(black); }
+    int getRiskResult(int black = 0) override;
 
     std::vector<int> getLinesList() const override { return m_betManager.getLineValues(); }
     std::vector<int> getBetsList() const override { return m_betManager.getBetValues(); }
@@ -80,7 +81,8 @@ public:
     std::optional<std::array<int, 5>> checkRevolvers();
 
 private:
-    void saveMoneyOnPhones() const;
+    void saveMoneyOnPhones() const { saveOnPhones(m_credit.getMoney()); }
+    static void saveOnPhones(Hundredths money);
 
     CReels m_reels{m_math};
     CFeeder m_feeder{m_math};

@@ -110,12 +110,13 @@ void GameMobile::buildGame() {
     addChild(panel_);
     BottomNavigator::reinitControllersOnButtons();
 
-    game_->tween(kFadeIn).delay(kFadeInDelay).alpha(1);
+    // Nothing of the game is touched, nor its keys heard, until it can be seen.
+    game_->tween(kFadeIn).delay(kFadeInDelay).alpha(1).then([this] { gameShown_ = true; });
     actScreenCh->isGameLoaded();
 }
 
 bool GameMobile::isGameInFront() const {
-    return panel_ && !panel_->touchable && actScreenCh->isShowing(ScreenBaseVO::ID_GAME_MAIN) &&
+    return gameShown_ && panel_ && !panel_->touchable && actScreenCh->isShowing(ScreenBaseVO::ID_GAME_MAIN) &&
            !Shell::gameLock->isActive() && !Alert::anyOpen();
 }
 

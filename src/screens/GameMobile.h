@@ -49,6 +49,8 @@ private:
     Ptr<Game> game_;
     Ptr<DragonFly> dragonFly_;
     Ptr<RootScreen> panel_;
+    /// The game has faded in.
+    bool gameShown_ = false;
 };
 
 } // namespace gw

@@ -25,6 +25,8 @@ public:
     }
 
     Credits win() const { return win_; }
+    /// The money with the pending win at the coin value it was won at: what taking the win would leave.
+    Hundredths heldMoney() const { return std::min(money_ + win_ * stakedDenomination_, kMostMoney); }
     void addWin(Credits amount) { win_ += amount; }
     void loseWin() { win_ = 0; }
 

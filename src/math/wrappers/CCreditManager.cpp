@@ -20,6 +20,10 @@ Credits CCreditManager::getWin() const {
     return machine_.wallet().win();
 }
 
+Hundredths CCreditManager::getHeldMoney() const {
+    return machine_.wallet().heldMoney();
+}
+
 void CCreditManager::takeWin() {
     machine_.wallet().takeWin();
 }

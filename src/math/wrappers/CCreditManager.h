@@ -15,6 +15,8 @@ public:
     Hundredths getMoney() const;
     Credits getCredit() const;
     Credits getWin() const;
+    /// In hundredths: the money and the pending win together.
+    Hundredths getHeldMoney() const;
     void takeWin();
 
     int getCurrentDenomination() const;

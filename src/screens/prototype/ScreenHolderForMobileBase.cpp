@@ -1,7 +1,6 @@
 #include "screens/prototype/ScreenHolderForMobileBase.h"
 
 #include "AssetsMobileBase.h"
-#include "IMainController.h"
 #include "math/IMathController.h"
 #include "objects/vo/GameControlChainsVO.h"
 #include "platform/runtime/Runtime.h"
@@ -16,12 +15,8 @@ namespace {
 
 constexpr Seconds kMenuSlide = 0.2s;
 
-/// A win on show at rest is the player's: it is taken first, which moves it into the money that a phone
-/// saves, or leaving would lose it. A bonus or a double-up under way is left as it stands.
 void leaveApp() {
-    const GameControlChainsVO* chain = FlashVarsData::currentGameKeyChain;
-    if (chain && chain->mainController->isAtRest() && chain->mathController->credit_GetWin() > 0)
-        chain->mainController->takeWin();
+    ScreenHolderForMobileBase::keepHeldMoney();
     Runtime::current().exit();
 }
 
@@ -52,6 +47,11 @@ void ScreenHolderForMobileBase::exitAlertShow() {
         return;
     Alert::show("Are you sure you want to exit?", "Exit game",
                 {{"Yes", leaveApp}, {"No", [] { isAlertShowed = false; }}});
+}
+
+void ScreenHolderForMobileBase::keepHeldMoney() {
+    if (const GameControlChainsVO* chain = FlashVarsData::currentGameKeyChain)
+        chain->mathController->saveHeldMoney();
 }
 
 void ScreenHolderForMobileBase::addTiledBackground(Node& parent) {

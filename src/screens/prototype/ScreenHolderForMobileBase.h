@@ -22,6 +22,9 @@ public:
     /// Toggles the bottom menu.
     static void showMenu();
     static void exitAlertShow();
+    /// On a phone, puts the running game's money into the save file with the win that is still on show: a
+    /// phone may end the app at any time once it is put away, and it is ended when the player leaves.
+    static void keepHeldMoney();
     /// Locks the screen behind the turning loader, or frees it.
     static void showSpinner(bool on);
 

@@ -38,6 +38,29 @@ TEST(LoadingView, FillsItsBarBeforeTheGameIsBuilt) {
     EXPECT_TRUE(app.canTap("spin"));
 }
 
+// Taps where Spin will stand, and the space key, in the second before the game shows.
+TEST(LoadingView, TheGameTakesNoTouchOrKeyUntilItHasFadedIn) {
+    Harness app(largeLayout());
+    ASSERT_TRUE(app.enterLauncher());
+    ASSERT_TRUE(app.tap("play"));
+    ASSERT_TRUE(app.runUntil([&] { return app.find<Game>() != nullptr; }));
+    const Node& spin = *UIController::getInstance().spinButton;
+    const Point spinAt = spin.toStage(spin.bounds().center());
+    const double money = MathController::getInstance().credit_GetMoney();
+    int frames = 0;
+    for (; app.find<Game>()->alpha < 1; ++frames) {
+        app.tap(spinAt);
+        app.key(Key::Space);
+        app.step();
+    }
+    EXPECT_GT(frames, 60);
+    EXPECT_TRUE(Controller::getInstance().isAtRest());
+    EXPECT_EQ(MathController::getInstance().credit_GetMoney(), money);
+
+    app.tap(spinAt);
+    EXPECT_FALSE(Controller::getInstance().isAtRest());
+}
+
 TEST_F(ShellTest, OfTwoOverlappingScreenChangesTheLaterWins) {
     enter(mobileLayout());
     const auto host = app().find<GameMobile>();
@@ -106,7 +129,9 @@ TEST_F(ShellTest, LeavingThroughTheExitPromptKeepsTheWinOnShow) {
     ASSERT_TRUE(app().tap("Yes"));
     EXPECT_TRUE(app().runtime().exited);
     EXPECT_GT(SaveController::getInstance()->getMoneyFromSave(), saved);
-    EXPECT_EQ(SaveController::getInstance()->getMoneyFromSave(), math().credit_GetMoney());
+    EXPECT_EQ(SaveController::getInstance()->getMoneyFromSave(),
+              math().credit_GetMoney() + static_cast<double>(math().credit_GetWin()) *
+                                             Model::getInstance().mainGameObject.selectedDenom);
 }
 
 TEST_F(ShellTest, ASwipeHintDoesNotSwitchOffALaterSpinner) {

@@ -1,0 +1,142 @@
+#include "BaseGame.h"
+#include "collect/CollectUtil.h"
+#include "objects/game/minigames/IMiniGames.h"
+#include "platform/widgets/Button.h"
+#include "screens/Launcher.h"
+
+namespace gw {
+namespace {
+
+/// A phone can be put away at any moment, and ended there by its system without a word. Whatever the
+/// maths holds for the player by then is in the file; nothing is paid twice, and nothing lost comes back.
+class LeavingTest : public BaseGame {
+protected:
+    /// The money with the pending win at the coin value it was won at.
+    static double held() {
+        return math().credit_GetMoney() + static_cast<double>(math().credit_GetWin()) *
+                                              Model::getInstance().mainGameObject.selectedDenom;
+    }
+
+    /// Ends the app and comes back to the game.
+    void endAndReturn() {
+        app().restart();
+        ASSERT_TRUE(app().enterGame());
+    }
+};
+
+bool countingUp() {
+    return CollectUtil::getInstance()->activate;
+}
+
+bool lovePrizeHeld() {
+    const auto& game = Model::getInstance().currentMiniGame;
+    return game && game->id() == Model::LOVE_GAME && MathController::getInstance().credit_GetWin() > 0;
+}
+
+bool freeSpinsRunning() {
+    return Model::getInstance().globalGameMode == Model::VULKAN_MODE_PLAY;
+}
+
+TEST_F(LeavingTest, APhoneEndedInTheBackgroundKeepsEveryCreditThatItHeld) {
+    const struct {
+        const char* name;
+        const char* outcome;
+        bool (*reached)();
+    } moments[] = {
+        {"the count-up", "DINO X 5", countingUp},
+        {"the love bonus", "BONUS WILD", lovePrizeHeld},
+        {"the volcano games", "WINLINE PLUS VOLCANO", freeSpinsRunning},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        enter(mobileLayout(Device::Android));
+        ASSERT_TRUE(spinFor(app(), moment.outcome));
+        for (int look = 0; look < 60 && !moment.reached(); ++look) {
+            app().run(0.5s);
+            app().tap("volcano_selector");
+        }
+        ASSERT_TRUE(moment.reached());
+        app().run(1.5s);
+        ASSERT_GT(math().credit_GetWin(), 0);
+        const double before = savedMoney();
+        const double due = held();
+
+        app().deactivate();
+        EXPECT_DOUBLE_EQ(savedMoney(), due);
+        EXPECT_GT(savedMoney(), before);
+        endAndReturn();
+        EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
+        EXPECT_EQ(math().credit_GetWin(), 0);
+    }
+}
+
+TEST_F(LeavingTest, AGameThatIsResumedGoesOnAndItsTakeWinWritesTheSameTotal) {
+    enter(mobileLayout(Device::Ios));
+    ASSERT_TRUE(spinFor(app(), "DINO X 5"));
+    ASSERT_TRUE(app().runUntil(countingUp));
+    app().deactivate();
+    const double due = savedMoney();
+    app().activate();
+    app().deactivate();
+    app().activate();
+    EXPECT_DOUBLE_EQ(savedMoney(), due);
+
+    ASSERT_TRUE(playToRest(app()));
+    EXPECT_GT(math().credit_GetWin(), 0) << "the win is still on show";
+    ASSERT_TRUE(app().tap("takewin"));
+    app().run(10s);
+    EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
+    EXPECT_DOUBLE_EQ(savedMoney(), due);
+    endAndReturn();
+    EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
+}
+
+TEST_F(LeavingTest, AWinLostInTheDoubleUpDoesNotComeBackFromTheFile) {
+    enter(mobileLayout(Device::Android));
+    do
+        play("MULTI LINE PRIZE");
+    while (!math().risk_isActive());
+    ASSERT_TRUE(app().tap("risk"));
+    const auto turn = [this] { return app().canTap("red") && app().find<Button>("red")->enabled(); };
+    for (int gamble = 0; math().credit_GetWin() > 0; ++gamble) {
+        ASSERT_LT(gamble, 8);
+        // The win at stake is the player's until the pick.
+        app().deactivate();
+        EXPECT_DOUBLE_EQ(savedMoney(), held());
+        app().activate();
+        ASSERT_TRUE(app().runUntil(turn, 4s)) << "this seed should lose before the limit";
+        ASSERT_TRUE(app().tap("red"));
+    }
+    EXPECT_DOUBLE_EQ(savedMoney(), math().credit_GetMoney());
+    const double left = savedMoney();
+    endAndReturn();
+    EXPECT_DOUBLE_EQ(math().credit_GetMoney(), left);
+}
+
+TEST_F(LeavingTest, YesSavesTheWinOnShowWhateverIsGoingOn) {
+    enter(mobileLayout(Device::Android));
+    ASSERT_TRUE(spinFor(app(), "DINO X 5"));
+    ASSERT_TRUE(app().runUntil(countingUp));
+    app().run(1.5s);
+    const double due = held();
+    app().key(Key::Back);
+    ASSERT_TRUE(app().tap("Yes"));
+    EXPECT_TRUE(app().runtime().exited);
+    EXPECT_DOUBLE_EQ(savedMoney(), due);
+    endAndReturn();
+    EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
+}
+
+TEST_F(LeavingTest, ADesktopNeverWritesItsMoney) {
+    enter(mobileLayout(Device::Desktop));
+    const double saved = savedMoney();
+    play("DINO X 5");
+    app().deactivate();
+    app().activate();
+    app().key(Key::Back);
+    ASSERT_TRUE(app().tap("Yes"));
+    EXPECT_EQ(savedMoney(), saved);
+}
+
+} // namespace
+} // namespace gw
