@@ -57,8 +57,8 @@ void SaveController::updateSaveObject(double mn) {
     saveData();
 }
 
-void SaveController::addBonus(int mn) {
-    saveObj_.lastTimeBonus = Runtime::current().now();
+void SaveController::addBonus(int mn, UnixMillis collectedAt) {
+    saveObj_.lastTimeBonus = collectedAt;
     addBuyedMoney(mn);
 }
 

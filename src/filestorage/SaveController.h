@@ -34,7 +34,8 @@ public:
     std::array<int, 2> getSharedFlags() const;
 
     void updateSaveObject(double mn);
-    void addBonus(int mn);
+    /// `collectedAt` is the server's time of the collection: a device's clock may be set back at will.
+    void addBonus(int mn, UnixMillis collectedAt);
     void addBuyedMoney(int mn);
     void setSharedFlag(int numflg, int value = 1);
     /// Whether the tip has been shown; if not, it counts as shown from now on.

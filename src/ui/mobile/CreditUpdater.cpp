@@ -3,6 +3,7 @@
 #include "AssetsMobileBase.h"
 #include "Fonts.h"
 #include "filestorage/SaveController.h"
+#include "platform/display/Clock.h"
 #include "platform/runtime/Log.h"
 #include "platform/widgets/Alert.h"
 #include "ui/TutorialTipController.h"
@@ -89,7 +90,8 @@ void CreditUpdater::urlLoader_complete(std::string_view body) {
 
     const UnixMillis lastBonusPick = SaveController::getInstance()->getLastBonusPickDate();
     // An answer that is no time counts as no time having passed.
-    const UnixMillis currDate = ContentServer::readClock(body).value_or(lastBonusPick);
+    currDate = ContentServer::readClock(body).value_or(lastBonusPick);
+    answeredAt_ = Clock::realTime().now();
     const std::chrono::milliseconds rd(currDate - lastBonusPick);
     const auto secs = std::chrono::duration_cast<std::chrono::seconds>(rd);
     if (secs > kBonusInterval)
@@ -139,11 +141,16 @@ void CreditUpdater::buyCoinsButtonGo() {
 
 void CreditUpdater::getBonusMoney() {
     getMoneyBtn->visible = false;
-    SaveController::getInstance()->addBonus(kBonusCoins);
+    SaveController::getInstance()->addBonus(kBonusCoins, serverTime());
     showEarnedMoney(kBonusCoins);
     MoneyEarnedPlate::addToRunningGame(kBonusCoins);
     timeField->setText("");
     loadSaveInit();
+}
+
+UnixMillis CreditUpdater::serverTime() const {
+    const std::chrono::nanoseconds since(Clock::realTime().now() - answeredAt_);
+    return currDate + std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
 }
 
 } // namespace gw

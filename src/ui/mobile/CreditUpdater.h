@@ -35,6 +35,8 @@ private:
     void showBonusBtn();
     void buyCoinsButtonGo();
     void getBonusMoney();
+    /// The server's time now: that of its last answer, and what a clock that cannot be set has counted since.
+    UnixMillis serverTime() const;
 
     Ptr<TextField> moneyField, timeField;
     Ptr<Image> lbl;
@@ -43,6 +45,9 @@ private:
     std::chrono::seconds intervalBNS{};
     /// Frame time since the countdown last ticked.
     double second = 0;
+    /// The server's time in its last answer, and the real-time clock's reading when it came.
+    UnixMillis currDate = 0;
+    std::int64_t answeredAt_ = 0;
     Job countdown_;
 };
 

@@ -46,7 +46,7 @@ void MoneyEarnedPlate::onAddetToStage() {
 void MoneyEarnedPlate::show() {
     tween(kFade).alpha(1);
     after(kStay, [this] { tween(kFade).alpha(0).thenRelease(); });
-    playGameSound("resto_cashout");
+    playBaseSound("resto_cashout");
     if (noSave)
         return;
     SaveController::getInstance()->addBuyedMoney(money);

@@ -43,7 +43,7 @@ protected:
         restart();
         runtime.setNow(kBonusTime);
         save->updateSaveObject(1000.07);
-        save->addBonus(300);
+        save->addBonus(300, kBonusTime);
         save->setAchievesToSave(kCounts);
         save->setSharedFlag(0);
         save->setSharedFlag(1);

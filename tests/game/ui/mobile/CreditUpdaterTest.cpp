@@ -21,7 +21,7 @@ std::string barAfterAnswer(const std::string& body) {
     EXPECT_TRUE(app.enterLauncher());
     EXPECT_FALSE(app.isShown("buy_coins") || app.isShown("bonus_timer"));
     app.runtime().setNow(kSaved);
-    SaveController::getInstance()->addBonus(0);
+    SaveController::getInstance()->addBonus(0, kSaved);
     EXPECT_TRUE(app.runUntil([&] { return app.isShown("buy_coins"); }));
     app.step();
     return app.canTap("getbonus") ? "due" : countdown(app);
@@ -50,7 +50,9 @@ TEST(CoinBar, TheCountdownRunsOutAndTheBonusIsPaidOnce) {
     ASSERT_TRUE(tapWhenReady(app, "getbonus", 11s));
     EXPECT_FALSE(app.tap("getbonus"));
     EXPECT_EQ(coinTotal(app), "1800");
-    EXPECT_EQ(app.sounds().count("resto_cashout"), 1);
+    // The machine's cash-out, not the stone age's take win.
+    EXPECT_EQ(app.sounds().count("base/resto_cashout"), 1);
+    EXPECT_EQ(app.sounds().count("game/resto_cashout"), 0);
     app.run(3s);
     EXPECT_EQ(app.find<MoneyEarnedPlate>()->alpha, 1);
     EXPECT_EQ(countdown(app), "01:59:57");
@@ -61,6 +63,41 @@ TEST(CoinBar, TheCountdownRunsOutAndTheBonusIsPaidOnce) {
     ASSERT_TRUE(app.enterLauncher());
     EXPECT_EQ(coinTotal(app), "1800");
     EXPECT_FALSE(app.canTap("getbonus"));
+}
+
+/// Whether the bonus is due on the launcher of a new start, with the server's clock at `serverTime`.
+bool dueOnRestart(Harness& app, UnixMillis serverTime) {
+    app.restart();
+    app.runtime().http().answer(kClock, std::to_string(serverTime), 1s);
+    EXPECT_TRUE(app.enterLauncher());
+    EXPECT_TRUE(app.runUntil([&] { return app.isShown("buy_coins"); }));
+    app.step();
+    return app.canTap("getbonus");
+}
+
+// A device's clock may be wrong, or set back by hand; the two hours are the server's.
+TEST(CoinBar, TheBonusComesOnceInTwoHoursOfTheServersClockWhateverTheDeviceSays) {
+    constexpr UnixMillis kServerTime = kSaved + std::chrono::milliseconds(3h).count();
+    Harness app({.contentServer = kServer});
+    app.runtime().http().answer(kClock, std::to_string(kServerTime), 1s);
+    ASSERT_TRUE(app.enterLauncher());
+    ASSERT_TRUE(app.runUntil([&] { return app.canTap("getbonus"); }));
+    app.run(10s);
+    app.runtime().setNow(kSaved - std::chrono::milliseconds(5h).count());
+    for (int tap = 0; tap < 5; ++tap) {
+        app.tap("getbonus");
+        app.run(4s);
+    }
+    EXPECT_EQ(coinTotal(app), "1800");
+    EXPECT_EQ(savedMoney(), 1800);
+    // The answer's time, and the ten seconds that passed after it.
+    const UnixMillis collected = SaveController::getInstance()->getLastBonusPickDate();
+    EXPECT_GE(collected, kServerTime + 10'000);
+    EXPECT_LT(collected, kServerTime + 11'000);
+
+    constexpr auto kTwoHours = std::chrono::milliseconds(2h).count();
+    EXPECT_FALSE(dueOnRestart(app, collected + kTwoHours - 10'000));
+    EXPECT_TRUE(dueOnRestart(app, collected + kTwoHours + 10'000));
 }
 
 class GrantTest : public BaseGame {};
