@@ -20,6 +20,19 @@ Credits sumOfLines(const slotmath::Spin& spin) {
 
 void Ledger::restart() {
     win_ = 0;
+    saved_ = filed_;
+}
+
+void Ledger::putAway() {
+    if (phone_)
+        filed_ = saved_ + win_ * stakedCoin_;
+}
+
+void Ledger::gamble(bool won) {
+    win_ = won ? 2 * win_ : 0;
+    // A lost win is written at once, so that it cannot come back from the file.
+    if (!won)
+        moneyWritten();
 }
 
 void Ledger::openGame() {
@@ -31,10 +44,13 @@ void Ledger::paidSpin(const Module& module) {
     require(covers(module), "a spin started that the money, {}, does not cover", money());
     stakedCoin_ = module.coin();
     add(-module.bet().total() * stakedCoin_);
+    moneyWritten();
     win_ = sumOfLines(module->spin());
 }
 
 void Ledger::freeSpin(const Module& module) {
+    // Without the wins of the games so far, which stay pending until they end.
+    moneyWritten();
     win_ += sumOfLines(module->spin()) + module->volcano().mysteryPrize();
     for (const auto& row : module->volcano().cellPrizes())
         for (const Credits prize : row)
@@ -43,10 +59,12 @@ void Ledger::freeSpin(const Module& module) {
 
 void Ledger::takeWin() {
     add(std::exchange(win_, 0) * stakedCoin_);
+    moneyWritten();
 }
 
 void Ledger::grant(int coins) {
     saved_ += coins * kCoin;
+    filed_ += coins * kCoin;
     desktopMoney_ += coins * kCoin;
 }
 
@@ -58,8 +76,8 @@ void Ledger::checkGame(const Module& module) const {
 }
 
 void Ledger::checkSave(const SaveMobileGame& save) const {
-    require(std::llround(save.currentMoney * kCoin) == saved_,
-            "the save holds {} coins, the ledger {} hundredths", save.currentMoney, saved_);
+    require(std::llround(save.currentMoney * kCoin) == filed_,
+            "the save holds {} coins, the ledger {} hundredths", save.currentMoney, filed_);
 }
 
 } // namespace gw::soak

@@ -16,14 +16,16 @@ public:
     Credits pendingWin() const { return win_; }
     bool covers(const Module& module) const { return money() >= module.bet().total() * module.coin(); }
 
-    /// The app was ended. A win that had not been taken went with it.
+    /// The app was ended: it starts again with the money in the file, and a win that was not in it is gone.
     void restart();
+    /// The app was put away, or the player chose to leave: a phone saves the money with the pending win.
+    void putAway();
     void openGame();
 
     void paidSpin(const Module& module);
     void freeSpin(const Module& module);
     void lovePrize(Credits prize) { win_ += prize; }
-    void gamble(bool won) { win_ = won ? 2 * win_ : 0; }
+    void gamble(bool won);
     void takeWin();
     void grant(int coins);
 
@@ -36,10 +38,17 @@ private:
     static constexpr Hundredths kCoin = 100;
 
     void add(Hundredths amount) { (phone_ ? saved_ : desktopMoney_) += amount; }
+    /// A phone writes its money at each spin start, free spins too, and at each take win.
+    void moneyWritten() {
+        if (phone_)
+            filed_ = saved_;
+    }
 
     bool phone_;
     Hundredths saved_ = kStartCoins * kCoin;
     Hundredths desktopMoney_ = 0;
+    /// What the save file should hold: the saved money, and on a phone any win saved with it.
+    Hundredths filed_ = saved_;
     Credits win_ = 0;
     /// The coin value of the last paid spin.
     int stakedCoin_ = 0;

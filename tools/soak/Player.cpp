@@ -2,6 +2,8 @@
 
 #include "Controller.h"
 #include "aplay/AutoPlayController.h"
+#include "collect/CollectUtil.h"
+#include "objects/game/minigames/IMiniGames.h"
 #include "soak/Violation.h"
 #include "ui/UIController.h"
 
@@ -34,6 +36,20 @@ constexpr Seconds kQuiet = 6s;
 constexpr int kSpinsBetweenQuiets = 6;
 constexpr Seconds kMenuFade = 0.25s;
 constexpr Seconds kBonusDue = 7300s;
+/// Of being ended in the background, at each look at a game in the middle of a win or a bonus.
+constexpr double kEndsWhileAway = 0.002;
+
+/// The win or the bonus under way, if any.
+const char* holdingMoment() {
+    const Model& model = Model::getInstance();
+    if (model.globalGameMode == Model::RISK_MODE)
+        return "double-up";
+    if (model.currentMiniGame && model.currentMiniGame->id() == Model::LOVE_GAME)
+        return "love bonus";
+    if (model.globalGameMode != Model::NORMAL_MODE)
+        return "volcano games";
+    return CollectUtil::getInstance()->activate ? "count-up" : nullptr;
+}
 
 bool isAtRest() {
     return Controller::getInstance().isAtRest();
@@ -194,6 +210,19 @@ void Player::actInPlay() {
         finger_.press("autoplay_pause");
     else if (finger_.chance(0.001))
         interrupt();
+    else if (finger_.chance(kEndsWhileAway))
+        endWhileAway();
+}
+
+bool Player::endWhileAway() {
+    const char* moment = holdingMoment();
+    if (!moment)
+        return false;
+    app_.journal().reach(fmt::format("app: ended while away, in the {}", moment));
+    app_.putAway();
+    tourist_.restart(kStep * finger_.upTo(600));
+    lastProgress_ = app_.harness().elapsed();
+    return true;
 }
 
 bool Player::makeChoice() {

@@ -37,6 +37,8 @@ private:
     void actInPlay();
     bool makeChoice();
     void interrupt();
+    /// Puts the app away in the middle of a win or a bonus, and ends it there, as a phone's system may.
+    bool endWhileAway();
     void watchProgress();
 
     WatchedApp& app_;

@@ -59,6 +59,8 @@ void WatchedApp::observe(std::string_view pressed) {
         referee_.emplace(ledger_, journal_);
     if (referee_)
         referee_->observe(pressed);
+    if (app_.runtime().exited && !std::exchange(exitSeen_, true))
+        ledger_.putAway();
     if (grants_.save())
         ledger_.checkSave(*grants_.save());
 }
@@ -115,10 +117,16 @@ void WatchedApp::type(std::string_view text) {
 }
 
 void WatchedApp::leave(Seconds time) {
-    journal_.reach("app: deactivated");
-    app_.deactivate();
+    putAway();
     run(time);
     app_.activate();
+    observe();
+}
+
+void WatchedApp::putAway() {
+    journal_.reach("app: deactivated");
+    app_.deactivate();
+    ledger_.putAway();
     observe();
 }
 
@@ -128,6 +136,7 @@ void WatchedApp::restart(Seconds away) {
     growth_.emplace(journal_);
     ledger_.restart();
     app_.restart(away);
+    exitSeen_ = false;
     require(Stage::liveNodes() == nodesAtStart_ && TexturePage::liveCount() == texturesAtStart_,
             "nodes or textures outlived the app");
     grants_.restart();

@@ -33,6 +33,8 @@ public:
 
     /// Puts the app in the background for a while.
     void leave(Seconds time);
+    /// Puts it in the background, where a phone may end it without warning.
+    void putAway();
     /// Ends it without warning, and starts it again later.
     void restart(Seconds away);
     /// The game has been left alone long enough for all that a spin or a bonus made to be gone.
@@ -52,6 +54,7 @@ private:
     std::string held_;
     std::int64_t steps_ = 0;
     int stepsAtRest_ = 0;
+    bool exitSeen_ = false;
     const std::size_t nodesAtStart_ = Stage::liveNodes();
     const std::size_t texturesAtStart_ = TexturePage::liveCount();
 };
