@@ -3,7 +3,6 @@
 #include "AssetsMobileBase.h"
 #include "Fonts.h"
 #include "filestorage/SaveController.h"
-#include "platform/display/Quad.h"
 #include "platform/widgets/Alert.h"
 #include "screens/prototype/GameFSBase.h"
 #include "ui/UIController.h"
@@ -29,8 +28,8 @@ constexpr Rect kMarkAmountBox{50, -5, 170, 60};
 constexpr double kTextSize = 60;
 constexpr double kBottomLineRise = 75;
 constexpr double kPreviewScale = 0.7;
-constexpr double kPreviewRim = 4;
-constexpr Color kRimColor = 0xF3DFB0;
+/// The least room between the preview and the buttons.
+constexpr double kPreviewGap = 12;
 constexpr double kPlateRise = 70;
 
 const Bitmap& screenshot() {
@@ -111,17 +110,15 @@ void ShareScreen::reinitShare() {
     if (picture.empty())
         return;
     const double margin = kMargin * Vars::scaleYState;
-    const double rim = kPreviewRim * Vars::scaleYState;
     // A narrow screen has less room beside the buttons.
-    const double scale = std::min(kPreviewScale, (facebookBtn->x - margin - 3 * rim) / picture.width);
-    const Point size = Point{picture.width, picture.height} * scale;
+    const double room = facebookBtn->x - (kMargin + kPreviewGap) * Vars::scaleYState;
+    const double scale = std::min(kPreviewScale, room / picture.width);
 
-    preview_ = make();
-    preview_->moveTo({margin, (Vars::stageheight - size.y) / 2});
-    preview_->addAt<Quad>({-rim, -rim}, size.x + 2 * rim, size.y + 2 * rim, kRimColor);
-    const auto shareImg = preview_->add<Image>(Texture::fromBitmap(picture));
+    const auto shareImg = make<Image>(Texture::fromBitmap(picture));
     shareImg->name = "share_preview";
     shareImg->setScale(scale);
+    shareImg->moveTo({margin, (Vars::stageheight - picture.height * scale) / 2});
+    preview_ = shareImg;
     insertChild(preview_, 0);
 }
 

@@ -9,14 +9,15 @@ namespace gw::scenes {
 namespace {
 
 constexpr int kOtherGames = 5;
-constexpr int kIconSide = 256;
+/// The room that the list gives each icon, which shows at its own size.
+constexpr int kIconWidth = 256, kIconHeight = 230;
 
 /// Rings of a colour that differs from game to game.
 std::string iconOf(int game) {
-    Bitmap icon{kIconSide, kIconSide, {}};
-    for (int y = 0; y < kIconSide; ++y) {
-        for (int x = 0; x < kIconSide; ++x) {
-            const double ring = std::hypot(x - kIconSide / 2, y - kIconSide / 2) / 24;
+    Bitmap icon{kIconWidth, kIconHeight, {}};
+    for (int y = 0; y < kIconHeight; ++y) {
+        for (int x = 0; x < kIconWidth; ++x) {
+            const double ring = std::hypot(x - kIconWidth / 2, y - kIconHeight / 2) / 24;
             for (int channel = 0; channel < 3; ++channel)
                 icon.rgba.push_back(static_cast<std::uint8_t>(128 + 80 * std::sin(game * 1.3 + channel * 2) +
                                                               40 * std::cos(ring * 3)));

@@ -2,7 +2,6 @@
 
 #include "AssetsBase.h"
 #include "AssetsMobileBase.h"
-#include "platform/display/Image.h"
 
 namespace gw {
 namespace {
@@ -12,8 +11,6 @@ constexpr int kBeside = 140;
 constexpr double kCornerButtonScale = 0.75;
 constexpr double kSideButtonScale = 0.45;
 constexpr int kDoubleIndent = 10;
-/// The smallest picture: this centres it beside its two lines.
-constexpr Point kTakeWinShift{kDoubleIndent, 40};
 
 Texture button(std::string_view picture) {
     return AssetsBase::getAtlasUIButtonMobile().getTexture(picture);
@@ -53,9 +50,7 @@ void RulesGlobal::onAddetToStage() {
     addLines({"Feeling lucky after a win? Press DOUBLE to", "try for twice as much in the Double Up game."},
              100, kBeside);
 
-    const auto takeWin = make();
-    takeWin->addAt<Image>(kTakeWinShift, button("takewin_n"))->setScale(kSideButtonScale);
-    addToCont(takeWin, 30);
+    addPicture(button("takewin_n"), kSideButtonScale, 30);
     addLines({"Press TAKE WIN to move your win to CREDIT.", "Your next spin does this for you, too."}, 140,
              kBeside);
 

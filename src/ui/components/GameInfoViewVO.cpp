@@ -3,24 +3,17 @@
 #include "platform/runtime/Runtime.h"
 #include "ui/controls/UIButton.h"
 
-#include <algorithm>
-
 namespace gw {
 
 void GameInfoViewVO::onAddetToStage() {
-    Ptr<Node> face;
     if (game_.info.empty()) {
-        face = add<Image>(icon_);
+        add<Image>(icon_);
         touchable = false;
-    } else {
-        const auto button = add<UIButton>(icon_);
-        button->name = "other_game";
-        button->triggered.connect(*this, [this] { onBtnPress(); });
-        face = button;
+        return;
     }
-    const double fit = std::min(kSize.x / icon_.width, kSize.y / icon_.height);
-    face->setScale(fit);
-    face->moveTo((kSize - Point{icon_.width, icon_.height} * fit) * 0.5);
+    const auto button = add<UIButton>(icon_);
+    button->name = "other_game";
+    button->triggered.connect(*this, [this] { onBtnPress(); });
 }
 
 void GameInfoViewVO::onBtnPress() const {

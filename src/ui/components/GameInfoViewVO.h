@@ -6,10 +6,10 @@
 
 namespace gw {
 
-/// A tile of the more-games list: a game's icon, which opens the game's link if it has one.
+/// A tile of the more-games list: a game's icon at its own size, which opens the game's link if it has one.
 class GameInfoViewVO : public Node {
 public:
-    /// An icon of any size is fitted into this.
+    /// The room that the list gives each tile; the listed games' icons are made to this size.
     static constexpr Point kSize{256, 230};
 
     GameInfoViewVO(GameInfoVO game, Texture icon) : game_(std::move(game)), icon_(std::move(icon)) {}

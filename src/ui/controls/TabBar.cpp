@@ -4,12 +4,8 @@
 #include "utils/FlashVarsData.h"
 
 namespace gw {
-namespace {
-constexpr int kOverlap = 2;
-}
 
 TabBar::TabBar(const std::vector<std::string>& stems) {
-    int offset = 0;
     for (const std::string& stem : stems) {
         const auto button =
             addAt<Button>({offset, 0}, shellPicture(stem + "_unactive"), shellPicture(stem + "_touch"));
@@ -17,17 +13,21 @@ TabBar::TabBar(const std::vector<std::string>& stems) {
         button->triggered.connect(*this,
                                   [this, index = static_cast<int>(tabs_.size())] { btnPressed(index); });
         tabs_.push_back({button, shellPicture(stem + "_active")});
-        offset += static_cast<int>(button->width()) - kOverlap;
+        // Each tab but the last is overlapped by the next.
+        offset += static_cast<int>(button->width()) - (&stem == &stems.back() ? 0 : kOverlap);
     }
     actTab = add<Image>();
     actTab->touchable = false;
     drawActiveTab(tabs_.front());
 
-    const double scale = FlashVarsData::scaleYState;
-    const double panelHeight = tabs_.front().button->height();
-    pivotX = (offset + kOverlap) / 2.0;
-    moveTo({FlashVarsData::stagewidth / 2, FlashVarsData::stageheight - panelHeight * scale});
-    setScale(scale);
+    panelHeight = static_cast<int>(tabs_.front().button->height());
+    setScale(FlashVarsData::scaleYState);
+    standOnBottom(offset / 2.0, FlashVarsData::stageheight - panelHeight * FlashVarsData::scaleYState);
+}
+
+void TabBar::standOnBottom(double pivot, double top) {
+    pivotX = pivot;
+    moveTo({FlashVarsData::stagewidth / 2, top});
 }
 
 void TabBar::btnPressed(int index) {

@@ -14,6 +14,18 @@ public:
     /// Receives the index of a pressed tab.
     std::function<void(int)> tagChangeFunction = [](int) {};
 
+protected:
+    /// Neighbouring tabs overlap by this.
+    static constexpr int kOverlap = 2;
+
+    /// Centres the row on the screen, `pivot` being its middle, with its top at `top` pixels.
+    void standOnBottom(double pivot, double top);
+
+    /// The width of the row.
+    int offset = 0;
+    /// The height of the row, taken from the first tab.
+    int panelHeight = 0;
+
 private:
     struct Tab {
         Ptr<Button> button;

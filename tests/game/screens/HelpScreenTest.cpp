@@ -1,9 +1,11 @@
 #include "BaseGame.h"
+#include "platform/display/Image.h"
 #include "screens/prototype/GameFSBase.h"
 #include "ui/components/LinePreview.h"
 #include "ui/components/PayItem.h"
 #include "ui/components/tabs/ScrollingTextPage.h"
 
+#include <algorithm>
 #include <map>
 
 namespace gw {
@@ -58,6 +60,31 @@ TEST_F(HelpScreenTest, TextPagesScrollToTheirEndByDragAndByWheel) {
     EXPECT_FALSE(app().showsText("red or black"));
     app().wheel(middle(), -40);
     EXPECT_TRUE(app().showsText("red or black"));
+}
+
+TEST_F(HelpScreenTest, TheRulesPicturesStandClearOfTheLinesBesideThem) {
+    const auto lines = app().findAll<TextField>();
+    const auto takeWin = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
+        return line->text().starts_with("Press TAKE WIN");
+    });
+    ASSERT_NE(takeWin, lines.end());
+    const Node& column = *(*takeWin)->parent();
+
+    std::vector<Rect> pictures, texts;
+    for (const auto& item : column.children()) {
+        if (const auto* line = dynamic_cast<const TextField*>(item.get()))
+            texts.push_back(line->transform().apply(line->textBounds()));
+        else if (dynamic_cast<const Image*>(item.get()))
+            pictures.push_back(item->transform().apply(item->bounds()));
+    }
+    ASSERT_EQ(pictures.size(), 7U);
+    for (const Rect& picture : pictures)
+        for (const Rect& text : texts)
+            EXPECT_TRUE(picture.intersected(text).empty()) << picture.x << ", " << picture.y;
+
+    // The smallest picture stands at the column's edge, 30 units above its first line.
+    const Rect& picture = pictures.back();
+    EXPECT_EQ(picture.origin(), (Point{0, (*takeWin)->y - 30}));
 }
 
 TEST_F(HelpScreenTest, ThePayTableIsWhatTheMachinePays) {

@@ -6,6 +6,7 @@
 #include "ui/controls/mobile/OptionsList.h"
 #include "ui/controls/mobile/TextInputMobile.h"
 #include "ui/controls/mobile/ToggleSwitchMobile.h"
+#include "utils/FlashVarsData.h"
 
 #include <cmath>
 #include <limits>
@@ -71,6 +72,28 @@ TEST_F(OptionsScreenTest, BetsActOnTheGameAtOnce) {
     press("panel_back");
     press("spin");
     EXPECT_EQ(math().credit_GetMoney(), 100 - 15 * 25 * 0.05);
+}
+
+TEST_F(OptionsScreenTest, TheTabsStandOnWholePixelsAtTheBottomCentredOnTheirRow) {
+    for (const HarnessOptions& options : {largeLayout(Device::Ios), mobileLayout()}) {
+        enter(options);
+        open();
+        std::vector<Ptr<Node>> tabs{app().find("tab_bets"), app().find("tab_autoplay")};
+        if (FlashVarsData::isMobileUI())
+            tabs.push_back(app().find("tab_display"));
+        // The row is measured with Bets and Autoplay 2 units short, for the overlap, and Display whole.
+        int row = -4;
+        for (const auto& tab : tabs)
+            row += static_cast<int>(tab->width());
+
+        const double scale = FlashVarsData::scaleYState;
+        const Rect bets = visibleArea(*tabs.front());
+        EXPECT_DOUBLE_EQ(bets.x, options.width / 2 - row / 2 * scale) << options.width;
+        // The large layout raises the panel's pages, the bar with them.
+        const double rise = FlashVarsData::isMobileUI() ? 0 : 22 * scale;
+        EXPECT_DOUBLE_EQ(bets.y, std::floor(options.height - tabs.front()->height() * scale) - rise)
+            << options.width;
+    }
 }
 
 TEST_F(OptionsScreenTest, DraggingAPickerScrollsItAndPicksNothing) {

@@ -144,5 +144,33 @@ TEST(ShareScreen, PutsTheScreenAsItWasAndTheMessageInTheOutbox) {
     EXPECT_TRUE(posted->rgba == statistics.rgba);
 }
 
+TEST(ShareScreen, ThePreviewIsTheScreenAloneAtSevenTenthsOnTheLeft) {
+    for (HarnessOptions options : {mobileLayout(), largeLayout(Device::Android)}) {
+        options.rendering = Rendering::Offscreen;
+        Harness app(options);
+        ASSERT_TRUE(app.enterGame());
+        UIController::getInstance().shareGo();
+        app.run(1s);
+        const Point screen{options.width, options.height};
+        const bool large = options.width == 1024;
+        const double scale = screen.y / (large ? 768 : 725);
+        const Rect preview = visibleArea(*app.find("share_preview"));
+        EXPECT_NEAR(preview.x, 30 * scale, 0.01);
+        EXPECT_NEAR(preview.width, 0.7 * screen.x, 0.01);
+        // The large layout raises the panel's pages.
+        EXPECT_NEAR(preview.center().y, screen.y / 2 - (large ? 22 : 0) * scale, 0.01);
+
+        // Nothing pale stands around it: just outside, the page's dark band shows.
+        const Bitmap shown = app.stage().drawToBitmap();
+        for (const Point outside :
+             {Point{preview.x - 3, preview.center().y}, Point{preview.center().x, preview.y - 3},
+              Point{preview.center().x, preview.bottom() + 3}}) {
+            const auto at = 4 * static_cast<std::size_t>(int(outside.y) * shown.width + int(outside.x));
+            EXPECT_LT(std::max({shown.rgba[at], shown.rgba[at + 1], shown.rgba[at + 2]}), 0x80)
+                << options.width << " at " << outside.x << ", " << outside.y;
+        }
+    }
+}
+
 } // namespace
 } // namespace gw

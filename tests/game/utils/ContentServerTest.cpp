@@ -3,6 +3,7 @@
 #include "platform/widgets/Alert.h"
 #include "screens/Launcher.h"
 #include "ui/components/GameInfoViewVO.h"
+#include "utils/FlashVarsData.h"
 
 #include <atomic>
 #include <httplib.h>
@@ -25,6 +26,7 @@ protected:
     static constexpr const char* kList = "/xml/gamelist.xml";
     static constexpr const char* kSilence = "(silence)";
     static constexpr const char* kEndless = "(endless)";
+    static constexpr Point kIcon{64, 40};
 
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
@@ -35,7 +37,7 @@ protected:
         while (!server_.is_running())
             std::this_thread::yield();
         put(kClock, std::to_string(VirtualRuntime::kStartTime + 3 * 3'600'000));
-        put("/icon.png", picture(64, 64));
+        put("/icon.png", picture(kIcon.x, kIcon.y));
     }
 
     void TearDown() override {
@@ -152,8 +154,16 @@ TEST_F(ContentServerTest, TheOtherGamesLoadOnceAndOnlyWebLinksOpen) {
     const std::vector<Point> places{{0, 0}, {266, 0}, {532, 0}, {0, 240}, {266, 240}};
     EXPECT_EQ(visitList(), places);
     EXPECT_EQ(visitList([this] {
-                  for (const auto& tile : app->findAll<GameInfoViewVO>())
+                  for (const auto& tile : app->findAll<GameInfoViewVO>()) {
+                      // However small, an icon shows at its own size, in the tile's corner.
+                      const Rect shown = visibleArea(*tile);
+                      const Point corner = tile->toStage({0, 0});
+                      EXPECT_NEAR(shown.x, corner.x, 0.01);
+                      EXPECT_NEAR(shown.y, corner.y, 0.01);
+                      EXPECT_NEAR(shown.width, kIcon.x * FlashVarsData::scaleYState, 0.01);
+                      EXPECT_NEAR(shown.height, kIcon.y * FlashVarsData::scaleYState, 0.01);
                       app->tap(*tile);
+                  }
                   EXPECT_EQ(app->findAll("other_game").size(), 2);
               }),
               places);
