@@ -28,6 +28,8 @@ public:
     }
 
     bool isWinTaked = false;
+    /// The scale at which the background and loading atlases are built: 1, at which they were baked.
+    double assetsScaleFactor = 1;
     /// The spin-end join: how many of the count-up and the first pass over the lines are still to end.
     int isWinLineShowedAndCollected = 0;
     MainGameObject mainGameObject;

@@ -2,6 +2,7 @@
 
 #include "Model.h"
 #include "math/IMathController.h"
+#include "math/MathBase.h"
 #include "math/wrappers/CBetManager.h"
 #include "math/wrappers/CBonus.h"
 #include "math/wrappers/CCreditManager.h"
@@ -16,7 +17,7 @@
 namespace gw {
 
 /// The math bridge: the one door between the game and the slot maths.
-class MathController : public IMathController, public Singleton<MathController> {
+class MathController : public MathBase, public IMathController, public Singleton<MathController> {
     CGameMath m_math;
 
 public:

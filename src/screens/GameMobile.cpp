@@ -95,6 +95,7 @@ void GameMobile::buildGame() {
 
     game_ = make<Game>();
     game_->setScale(scale);
+    Model::getInstance().assetsScaleFactor = 1;
     // The control bars wire their home buttons to the host while the game screen is built.
     UIController::getInstance().topLevelWrapper = this;
     game_->x = (FlashVarsData::stagewidth - Game::kWidth * scale) / 2;

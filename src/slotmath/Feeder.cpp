@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace gw::slotmath {
 namespace {
@@ -43,6 +44,7 @@ void Feeder::leaveSpin() {
         lane.remaining = 0;
         lane.plainTo = 0;
         lane.plain = false;
+        lane.looping = false;
         lane.top = matrix[reel][0];
     }
     nudging_ = false;
@@ -53,6 +55,7 @@ void Feeder::setSymbolCount(const PerReel<int>& counts) {
     for (int reel = 0; reel < kReels; ++reel) {
         Lane& lane = lanes_[reel];
         settle(lane);
+        lane.looping = false;
         const Strip& strip = *spin_.strips[reel];
         lane.remaining = std::clamp(counts[reel], 0, kLargestCount) + kExtraSymbols;
         lane.ring = strip.ring();
@@ -82,6 +85,7 @@ void Feeder::armNudge() {
         const int nudge = spin_.nudges[reel];
         Lane& lane = lanes_[reel];
         settle(lane);
+        lane.looping = false;
         lane.remaining = std::min(std::abs(nudge), kColumnCells);
         lane.plainTo = 0;
         // Forward the cells enter at the top, the lowest last; backward at the bottom, the highest last.
@@ -92,8 +96,44 @@ void Feeder::armNudge() {
     }
 }
 
+void Feeder::stop() {
+    stopLoop();
+    for (Lane& lane : lanes_)
+        if (lane.remaining > kFewestSymbols) {
+            // Each symbol lies where its count says, so the last of them still lead up to the stop.
+            settle(lane);
+            lane.remaining = kFewestSymbols;
+            rejoin(lane);
+        }
+}
+
+void Feeder::setLoop() {
+    for (Lane& lane : lanes_)
+        if (!lane.looping && lane.remaining >= kFewestSymbols) {
+            settle(lane);
+            lane.looping = true;
+            lane.plainTo = std::numeric_limits<int>::max();
+        }
+}
+
+void Feeder::stopLoop() {
+    for (int reel = 0; reel < kReels; ++reel) {
+        Lane& lane = lanes_[reel];
+        if (!lane.looping)
+            continue;
+        lane.looping = false;
+        // Back onto the stretch that leads up to the stop, where the symbol at each count lies; the seam
+        // is joined as at the start of a spin.
+        const int place = (spin_.stops[reel] + lane.remaining - 2) % lane.size;
+        lane.offset = place - lane.remaining + 1;
+        rejoin(lane);
+    }
+}
+
 int Feeder::nextTheLongWay(int reel) {
     Lane& lane = lanes_[reel];
+    if (lane.looping)
+        return nextLooping(lane);
     if (lane.remaining == 0)
         return -1;
     if (lane.remaining > kColumnCells)
@@ -121,6 +161,16 @@ int Feeder::nextFlyingBy(Lane& lane) {
         lane.plainFrom = lane.remaining;
         readOn(lane);
     }
+    return lane.top;
+}
+
+int Feeder::nextLooping(Lane& lane) {
+    int place = lane.offset + lane.remaining - 1;
+    if (place < 0)
+        place = (place % lane.size + lane.size) % lane.size;
+    // The count stands, so the place moves instead.
+    lane.offset = place - lane.remaining;
+    lane.top = joined(lane.top, lane.ring[place]);
     return lane.top;
 }
 

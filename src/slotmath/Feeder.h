@@ -10,6 +10,9 @@ class Feeder {
 public:
     /// Added to every count. A reel pulls five symbols before it reaches the speed at which it can stop.
     static constexpr int kExtraSymbols = 8;
+    /// The hidden rows of a reel's column, above and below the window, through which its symbols pass.
+    static constexpr int kHeadRows = 1;
+    static constexpr int kBottomRows = 1;
 
     /// Follows `spin`, which its owner replaces in place.
     explicit Feeder(const Spin& spin) : spin_(spin) {}
@@ -19,6 +22,15 @@ public:
     void setSymbolCount(const PerReel<int>& counts);
     /// Loads the nudge's symbols, once; from now on the position is the nudged one.
     void armNudge();
+
+    /// Brings the reels to rest as soon as they can: none is left more than the fewest symbols that a
+    /// spin ever feeds. They come to the same position.
+    void stop();
+    /// The reels spin on, each symbol handed out leaving the count as it is, until `stopLoop`. A reel
+    /// that has fewer than the fewest symbols of a spin left is already on its way to rest and goes on.
+    void setLoop();
+    /// From here the counts fall again, and the reels come to the position of the spin.
+    void stopLoop();
 
     int remaining(int reel) const { return isReel(reel) ? lanes_[reel].remaining : 0; }
 
@@ -39,6 +51,9 @@ public:
 
 private:
     static constexpr int kColumnCells = kRows + 2;
+    /// What every count comes to at the least. Enough for the reel to pass from wherever it stands onto
+    /// the strip that leads up to the stop: two cells to complete a wild, two to leave out a cut one.
+    static constexpr int kFewestSymbols = 1 + kExtraSymbols;
 
     static constexpr bool isReel(int reel) { return reel >= 0 && reel < kReels; }
 
@@ -61,10 +76,15 @@ private:
         int top = 0;
         bool plain = false;
         int plainFrom = 0;
+        /// Spinning without end: the count stands, and the strip is read on from `offset` down.
+        bool looping = false;
     };
 
     int nextTheLongWay(int reel);
     int nextFlyingBy(Lane& lane);
+    int nextLooping(Lane& lane);
+    /// Has the next pull go the long way, which joins the strip onto what the reel shows.
+    static void rejoin(Lane& lane) { lane.plainTo = lane.remaining; }
     /// Reads on from the symbol just handed out for as far as the strip goes as it stands.
     static void readOn(Lane& lane);
     /// Brings `top` up to date and ends any stretch read as it stands.

@@ -3,6 +3,7 @@
 namespace gw::slotmath {
 
 void LoveBonus::deal(const StartData& data, Credits totalBet, Random& random) {
+    clear();
     won_ = unpaid_ = true;
     for (std::size_t level = 0; level < boxes_.size(); ++level) {
         auto& boxes = boxes_[level];
@@ -13,6 +14,14 @@ void LoveBonus::deal(const StartData& data, Credits totalBet, Random& random) {
             std::swap(boxes[index], boxes[random.below(index + 1)]);
         }
     }
+}
+
+bool LoveBonus::pick(int box) {
+    if (!won_ || picked_ >= levelCount() || box < 0 || box >= kBoxesOnLevel[picked_])
+        return false;
+    lastPick_ = box;
+    ++picked_;
+    return true;
 }
 
 std::span<const Box> LoveBonus::boxes(int level) const {

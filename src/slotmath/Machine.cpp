@@ -1,5 +1,6 @@
 #include "slotmath/Machine.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace gw::slotmath {
@@ -85,6 +86,9 @@ std::optional<int> Machine::gamble(bool onRed) {
     if (!canGamble())
         return std::nullopt;
     const int suit = random_.below(kSuits);
+    std::shift_right(gambleHistory_.begin(), gambleHistory_.end(), 1);
+    gambleHistory_.front() = suit;
+    gambleCount_ = std::min(gambleCount_ + 1, kGambleHistory);
     if ((suit < kRedSuits) == onRed)
         wallet_.addWin(wallet_.win());
     else

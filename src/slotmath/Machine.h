@@ -13,6 +13,8 @@ class Machine {
 public:
     /// Wins of up to this many total bets may be gambled.
     static constexpr int kGambleLimit = 25;
+    /// How many of the double-up's latest draws are kept.
+    static constexpr int kGambleHistory = 9;
 
     explicit Machine(std::uint64_t seed);
     // Its parts refer to each other.
@@ -31,6 +33,10 @@ public:
     void force(int prizeId);
     /// Moves the spin's love prize into the pending win, once.
     void registerLoveWin();
+    /// Records the player's pick on the love bonus's next level; it pays nothing.
+    bool pickLoveBox(int box) { return love_.pick(box); }
+    /// Ends volcano games that have closed; it pays nothing.
+    bool finishVolcanoGames() { return volcano_.finish(); }
 
     const Spin& spin() const { return spin_; }
     ReelSet longSpins() const { return paidSpin_ ? spin_.suspenseReels() : 0; }
@@ -51,6 +57,8 @@ public:
     bool canGamble() const;
     /// Doubles or loses the pending win, and returns the suit drawn: 0 and 1 are red, 2 and 3 black.
     std::optional<int> gamble(bool onRed);
+    /// The suits drawn by the latest gambles, newest first.
+    std::span<const int> gambleHistory() const { return std::span(gambleHistory_).first(gambleCount_); }
 
 private:
     Bet chosenBet() const { return {lines_.value(), betPerLine_.value()}; }
@@ -76,6 +84,8 @@ private:
     std::optional<ForcedOutcome> forced_;
     Credits lastPrize_ = 0;
     Credits closingTotal_ = 0;
+    std::array<int, kGambleHistory> gambleHistory_{};
+    int gambleCount_ = 0;
 };
 
 } // namespace gw::slotmath

@@ -11,6 +11,7 @@ void VolcanoGames::begin(const Spin& trigger, Bet bet) {
     bet_ = bet;
     spinsPlayed_ = 0;
     forced_ = false;
+    heldBefore_ = {};
     for (int reel = 0; reel < kReels; ++reel)
         held_[reel] = rowsShowing(trigger.landed[reel], kVolcano);
     offerCount_ = trigger.volcanoCount();
@@ -30,6 +31,7 @@ std::span<const int> VolcanoGames::offeredSpins() const {
 
 void VolcanoGames::playSpin(Spin& spin) {
     phase_ = Phase::Playing;
+    heldBefore_ = held_;
     const bool lastSpin = ++spinsPlayed_ == totalSpins();
     for (int reel = 0; reel < kReels; ++reel)
         spinReel(spin, reel, lastSpin);
@@ -41,6 +43,13 @@ void VolcanoGames::playSpin(Spin& spin) {
     }
     evaluator_.evaluate(spin, bet_);
     spin.planNudges(false);
+}
+
+bool VolcanoGames::finish() {
+    if (!isClosing())
+        return false;
+    phase_ = Phase::Idle;
+    return true;
 }
 
 void VolcanoGames::spinReel(Spin& spin, int reel, bool lastSpin) {

@@ -19,6 +19,10 @@ public:
     /// Replaces `spin` by the next free spin.
     void playSpin(Spin& spin);
 
+    /// Ends games that have closed, once their result has been shown. Their wins went into the pending
+    /// win spin by spin, so nothing is left to pay. False, and nothing changes, before the closing spin.
+    bool finish();
+
     bool isStarted() const { return phase_ == Phase::Won; }
     bool isActive() const { return phase_ == Phase::Won || phase_ == Phase::Playing; }
     bool isClosing() const { return phase_ == Phase::Closing; }
@@ -26,6 +30,14 @@ public:
     /// One count for each triggering volcano; the first is played.
     std::span<const int> offeredSpins() const;
     int totalSpins() const { return phase_ == Phase::Idle ? 0 : offers_[0]; }
+    /// The free spins played so far, the current one included.
+    int spinsPlayed() const { return phase_ == Phase::Idle ? 0 : spinsPlayed_; }
+    /// Every free spin is played at the bet of the spin that won the games.
+    Credits betPerSpin() const { return phase_ == Phase::Idle ? 0 : bet_.total(); }
+    /// The held cells: as the current free spin found them with `before`, else as it left them.
+    PerReel<RowSet> held(bool before) const {
+        return phase_ == Phase::Idle ? PerReel<RowSet>{} : before ? heldBefore_ : held_;
+    }
 
     // These are zero except on the closing spin.
     CellPrizes cellPrizes() const { return isClosing() ? cellPrizes_ : CellPrizes{}; }
@@ -49,6 +61,7 @@ private:
     int offerCount_ = 0;
     int spinsPlayed_ = 0;
     PerReel<RowSet> held_{};
+    PerReel<RowSet> heldBefore_{};
     bool forced_ = false;
     CellPrizes cellPrizes_{};
     Credits cellPay_ = 0;

@@ -17,10 +17,15 @@ namespace {
 using SpinTest = BaseGame;
 
 void expectReelsShowTheWindow() {
-    const ExtendedMatrix window = MathController::getInstance().getExtendedMatrix();
+    const MathBase& bridge = MathController::getInstance();
+    const ExtendedMatrix window = bridge.getExtendedMatrix();
     for (const auto& reel : UIController::getInstance().reelsHolder->reels)
         for (int row = 0; row < Reel::ALL_REEL_SYMBOLS; ++row)
             EXPECT_EQ(reel->symbols[row]->sid, window[reel->reelId()][row]) << reel->reelId() << "/" << row;
+}
+
+TEST(MathBase, HasNoWindowOfItsOwn) {
+    EXPECT_EQ(MathBase().getExtendedMatrix(), ExtendedMatrix{});
 }
 
 TEST_F(SpinTest, ReelsWindUpInTurnAndStopFromTheLeftOnTheWindow) {

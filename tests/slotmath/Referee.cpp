@@ -30,6 +30,17 @@ SWinLine runOf(int symbol, int line, const ExtendedMatrix& matrix, bool closing)
 
 } // namespace
 
+bool belongsOn(int symbol, int reel) {
+    return (symbol >= 2 && symbol <= 12 && symbol != 11) || (symbol >= 13 && symbol <= 15 && reel == 1) ||
+           (symbol >= 16 && symbol <= 18 && reel == 3);
+}
+
+bool mayStandAbove(int upper, int lower) {
+    const bool upperGoesOn = upper == 13 || upper == 14 || upper == 16 || upper == 17;
+    const bool lowerHangs = lower == 14 || lower == 15 || lower == 17 || lower == 18;
+    return upperGoesOn || lowerHangs ? lower == upper + 1 : true;
+}
+
 const std::vector<std::array<int, 5>>& paylines() {
     static const auto lines = [] {
         pugi::xml_document document;

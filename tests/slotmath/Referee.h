@@ -17,6 +17,11 @@ int visibleVolcanoes(const ExtendedMatrix& matrix, int reel);
 int visibleVolcanoes(const ExtendedMatrix& matrix);
 int visibleWildCells(const ExtendedMatrix& matrix, int reel);
 
+/// Whether the symbol may be on the reel at all.
+bool belongsOn(int symbol, int reel);
+/// A wild's middle and bottom cells must hang on the cell above them, and only they may.
+bool mayStandAbove(int upper, int lower);
+
 std::vector<SWinLine> winningLines(const ExtendedMatrix& matrix, int lines, int betPerLine, bool closing);
 Credits totalPay(const std::vector<SWinLine>& lines);
 

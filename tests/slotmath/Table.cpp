@@ -18,18 +18,6 @@ void enterAtTop(std::array<int, 5>& column, int symbol) {
     column.front() = symbol;
 }
 
-/// A wild's middle and bottom cells must hang on the cell above them, and only they may.
-bool mayStandAbove(int upper, int lower) {
-    const bool upperGoesOn = upper == 13 || upper == 14 || upper == 16 || upper == 17;
-    const bool lowerHangs = lower == 14 || lower == 15 || lower == 17 || lower == 18;
-    return upperGoesOn || lowerHangs ? lower == upper + 1 : true;
-}
-
-bool belongsOn(int symbol, int reel) {
-    return (symbol >= 2 && symbol <= 12 && symbol != 11) || (symbol >= 13 && symbol <= 15 && reel == 1) ||
-           (symbol >= 16 && symbol <= 18 && reel == 3);
-}
-
 bool standsIn(const SWinLine& line, int reel) {
     return std::count(line.with_wild.begin(), line.with_wild.end(), reel) > 0;
 }

@@ -10,10 +10,10 @@ class Module : MathWrapperBase {
 public:
     Module() : MathWrapperBase(MathController::getInstance().m_volcano) {}
 
-    const slotmath::Machine* operator->() const { return &machine_; }
-    const slotmath::Wallet& wallet() const { return machine_.wallet(); }
-    const slotmath::Feeder& feeder() const { return machine_.feeder(); }
-    slotmath::Bet bet() const { return {machine_.lines().value(), machine_.betPerLine().value()}; }
+    const slotmath::Machine* operator->() const { return &machine(); }
+    const slotmath::Wallet& wallet() const { return machine().wallet(); }
+    const slotmath::Feeder& feeder() const { return machine().feeder(); }
+    slotmath::Bet bet() const { return {machine().lines().value(), machine().betPerLine().value()}; }
     int coin() const { return wallet().denomination.value(); }
 };
 

@@ -12,6 +12,8 @@ using Credits = std::int64_t;
 using Hundredths = std::int64_t;
 /// Symbol ids as [reel][row]. Rows 1 to 3 are visible; rows 0 and 4 lie just outside the window.
 using ExtendedMatrix = std::array<std::array<int, 5>, 5>;
+/// The visible window as [reel][row], from the top row down.
+using WindowMatrix = std::array<std::array<int, 3>, 5>;
 /// The prizes of held volcanoes as [visible row][reel].
 using FinalWinMatrix = std::array<std::array<Credits, 5>, 3>;
 

@@ -5,51 +5,55 @@
 namespace gw {
 
 int CBetManager::getCurrentLines() const {
-    return machine_.lines().value();
+    return machine().lines().value();
 }
 
 std::vector<int> CBetManager::getLineValues() const {
-    return machine_.lines().values();
+    return machine().lines().values();
 }
 
 void CBetManager::setLines(int value) {
-    machine_.lines().set(value);
+    machine().lines().set(value);
 }
 
 void CBetManager::setNextLines() {
-    machine_.lines().cycle();
+    machine().lines().cycle();
 }
 
 void CBetManager::setPrevLines() {
-    machine_.lines().stepDown();
+    machine().lines().stepDown();
 }
 
 int CBetManager::getCurrentBets() const {
-    return machine_.betPerLine().value();
+    return machine().betPerLine().value();
 }
 
 std::vector<int> CBetManager::getBetValues() const {
-    return machine_.betPerLine().values();
+    return machine().betPerLine().values();
 }
 
 void CBetManager::setBets(int value) {
-    machine_.betPerLine().set(value);
+    machine().betPerLine().set(value);
 }
 
 void CBetManager::setNextBets() {
-    machine_.betPerLine().cycle();
+    machine().betPerLine().cycle();
 }
 
 void CBetManager::setPrevBets() {
-    machine_.betPerLine().stepDown();
+    machine().betPerLine().stepDown();
 }
 
 Credits CBetManager::getTotalBet() const {
-    return machine_.totalBet();
+    return machine().totalBet();
 }
 
 bool CBetManager::isBetAvailaible() const {
-    return machine_.wallet().covers(machine_.totalBet());
+    return machine().wallet().covers(machine().totalBet());
+}
+
+bool CBetManager::isBetChangeAvailaible() const {
+    return !machine().volcano().isActive();
 }
 
 } // namespace gw

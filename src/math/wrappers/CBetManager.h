@@ -26,6 +26,8 @@ public:
     /// During the volcano games, that of the spin which won them.
     Credits getTotalBet() const;
     bool isBetAvailaible() const;
+    /// False while the volcano games keep the bet of the spin that won them.
+    bool isBetChangeAvailaible() const;
 };
 
 } // namespace gw

@@ -5,19 +5,19 @@
 namespace gw {
 
 void CCreditManager::setMoney(Hundredths value) {
-    machine_.wallet().setMoney(value);
+    machine().wallet().setMoney(value);
 }
 
 Hundredths CCreditManager::getMoney() const {
-    return machine_.wallet().money();
+    return machine().wallet().money();
 }
 
 Credits CCreditManager::getCredit() const {
-    return machine_.wallet().credit();
+    return machine().wallet().credit();
 }
 
 Credits CCreditManager::getWin() const {
-    return machine_.wallet().win();
+    return machine().wallet().win();
 }
 
 Hundredths CCreditManager::getHeldMoney() const {
@@ -25,27 +25,27 @@ Hundredths CCreditManager::getHeldMoney() const {
 }
 
 void CCreditManager::takeWin() {
-    machine_.wallet().takeWin();
+    machine().wallet().takeWin();
 }
 
 int CCreditManager::getCurrentDenomination() const {
-    return machine_.wallet().denomination.value();
+    return machine().wallet().denomination.value();
 }
 
 void CCreditManager::setDenomination(int value) {
-    machine_.wallet().denomination.set(value);
+    machine().wallet().denomination.set(value);
 }
 
 std::vector<int> CCreditManager::getDenominationValues() const {
-    return machine_.wallet().denomination.values();
+    return machine().wallet().denomination.values();
 }
 
 void CCreditManager::setNextDenomination() {
-    machine_.wallet().denomination.stepUp();
+    machine().wallet().denomination.stepUp();
 }
 
 void CCreditManager::setPrevDenomination() {
-    machine_.wallet().denomination.stepDown();
+    machine().wallet().denomination.stepDown();
 }
 
 } // namespace gw

@@ -5,11 +5,11 @@
 namespace gw {
 
 Credits CExtended::getLastPrize() const {
-    return machine_.lastPrize();
+    return machine().lastPrize();
 }
 
 void CExtended::requestDemoDirect(int id_demo) {
-    machine_.force(id_demo);
+    machine().force(id_demo);
 }
 
 } // namespace gw

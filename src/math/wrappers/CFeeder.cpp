@@ -6,23 +6,43 @@
 namespace gw {
 
 ExtendedMatrix CFeeder::getExtendedMatrix(bool pre) const {
-    return pre ? machine_.spin().landed : machine_.feeder().position();
+    return pre ? machine().spin().landed : machine().feeder().position();
 }
 
 void CFeeder::setSymbolCount(const std::array<int, 5>& counts) {
-    machine_.feeder().setSymbolCount(counts);
+    machine().feeder().setSymbolCount(counts);
 }
 
 int CFeeder::getSymbolRemain(int reel) const {
-    return machine_.feeder().remaining(reel);
+    return machine().feeder().remaining(reel);
 }
 
 int CFeeder::getNextSymbol(int reel) {
-    return machine_.feeder().next(reel);
+    return machine().feeder().next(reel);
 }
 
 std::vector<int> CFeeder::getLongSpin() const {
-    return reelList(machine_.longSpins());
+    return reelList(machine().longSpins());
+}
+
+void CFeeder::stop() {
+    machine().feeder().stop();
+}
+
+int CFeeder::getHeadSize() const {
+    return slotmath::Feeder::kHeadRows;
+}
+
+int CFeeder::getBottomSize() const {
+    return slotmath::Feeder::kBottomRows;
+}
+
+void CFeeder::setLoop() {
+    machine().feeder().setLoop();
+}
+
+void CFeeder::stopLoop() {
+    machine().feeder().stopLoop();
 }
 
 } // namespace gw

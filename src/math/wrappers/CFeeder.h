@@ -19,6 +19,15 @@ public:
     /// Negative when the reel has no symbol left.
     int getNextSymbol(int reel);
     std::vector<int> getLongSpin() const;
+
+    /// Brings the reels to rest on the same position, sooner.
+    void stop();
+    /// The hidden rows of the extended matrix: above the window, and below it.
+    int getHeadSize() const;
+    int getBottomSize() const;
+    /// The reels spin on without their counts falling, until `stopLoop`.
+    void setLoop();
+    void stopLoop();
 };
 
 } // namespace gw

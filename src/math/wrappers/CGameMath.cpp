@@ -4,7 +4,7 @@
 
 namespace gw {
 
-CGameMath::CGameMath(std::uint64_t seed) : machine_(std::make_unique<slotmath::Machine>(seed)) {}
+CGameMath::CGameMath(std::uint64_t seed) : seed_(seed), machine_(std::make_unique<slotmath::Machine>(seed)) {}
 
 CGameMath::~CGameMath() = default;
 
@@ -18,6 +18,10 @@ bool CGameMath::init_from_dump(std::string_view str) {
 
 bool CGameMath::isValid() const {
     return machine_->isLoaded();
+}
+
+void CGameMath::destroy() {
+    machine_ = std::make_unique<slotmath::Machine>(seed_);
 }
 
 } // namespace gw

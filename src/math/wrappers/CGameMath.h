@@ -22,9 +22,13 @@ public:
     /// False for bad data, which changes nothing. A module without data takes no bet and pays nothing.
     bool init_from_dump(std::string_view str);
     bool isValid() const;
+    /// Ends the module, and with it the money, the pending win, the spin and any bonus. A new one without
+    /// data stands in its place, so the other wrappers stay safe to call, and `init_from_dump` starts it.
+    void destroy();
 
 private:
     friend class MathWrapperBase;
+    std::uint64_t seed_;
     std::unique_ptr<slotmath::Machine> machine_;
 };
 

@@ -18,6 +18,11 @@ public:
     std::vector<SWinLine> getLines() const;
     /// Adds the spin's love-bonus prize to the pending win, once.
     void registerWin();
+
+    /// The visible rows of each reel, from the leftmost.
+    std::vector<int> getGeometry() const;
+    /// The window where the reels stop; the nudged one once the nudge is armed, unless `pre` is set.
+    WindowMatrix getMatrix(bool pre) const;
 };
 
 } // namespace gw

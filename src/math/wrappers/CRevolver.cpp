@@ -5,15 +5,15 @@
 namespace gw {
 
 bool CRevolver::isActive() const {
-    return machine_.spin().hasNudge();
+    return machine().spin().hasNudge();
 }
 
 void CRevolver::setReelsStop() {
-    machine_.feeder().armNudge();
+    machine().feeder().armNudge();
 }
 
 std::array<int, 5> CRevolver::getSymbolsCount() const {
-    return machine_.spin().nudges;
+    return machine().spin().nudges;
 }
 
 } // namespace gw

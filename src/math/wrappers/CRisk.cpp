@@ -5,11 +5,16 @@
 namespace gw {
 
 bool CRisk::isActive() const {
-    return machine_.canGamble();
+    return machine().canGamble();
 }
 
 int CRisk::registerWin(int choice) {
-    return machine_.gamble(choice == 1).value_or(-1);
+    return machine().gamble(choice == 1).value_or(-1);
+}
+
+std::vector<int> CRisk::getHistory() const {
+    const auto history = machine().gambleHistory();
+    return {history.begin(), history.end()};
 }
 
 } // namespace gw

@@ -24,6 +24,20 @@ public:
     /// The pending win as of the latest free spin, the triggering spin's win included.
     Credits getTotalWin() const;
     FinalWinMatrix getFinalWin() const;
+
+    /// Ends the games once the closing spin has been shown. It adds nothing: every free spin's win went
+    /// into the pending win as it was played. False before the closing spin.
+    bool registerWin();
+    /// The total bet at which every free spin is played: that of the spin which won the games.
+    Credits getBetPerRotation() const;
+    /// The free spins played so far, the current one included.
+    int getSpinNumber() const;
+    /// The free spins that the games were won with; the closing spin may come before the last of them.
+    int getTotalSpins() const;
+    int getRemainSpins() const { return getTotalSpins() - getSpinNumber(); }
+    /// The held volcanoes, 12 where one is held and 0 elsewhere: as the current free spin found them with
+    /// `pre`, else as it left them.
+    WindowMatrix getFreezeMatrix(bool pre) const;
 };
 
 } // namespace gw

@@ -8,10 +8,14 @@ namespace gw {
 
 class MathWrapperBase {
 public:
-    explicit MathWrapperBase(CGameMath& math) : machine_(*math.machine_) {}
+    explicit MathWrapperBase(CGameMath& math) : math_(math) {}
 
 protected:
-    slotmath::Machine& machine_;
+    /// Looked up at each call, since `destroy` puts a new module in place of the old.
+    slotmath::Machine& machine() const { return *math_.machine_; }
+
+private:
+    CGameMath& math_;
 };
 
 } // namespace gw

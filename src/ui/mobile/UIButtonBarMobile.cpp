@@ -11,6 +11,7 @@
 #include "ui/components/Messages.h"
 #include "ui/controls/UITextField.h"
 #include "utils/FlashVarsData.h"
+#include "utils/GamePortingHalper.h"
 
 #include <algorithm>
 
@@ -29,6 +30,9 @@ constexpr int kBetX = 750, kBetWidth = 150;
 constexpr int kCreditLeft = 860, kCreditRight = 1008;
 /// On a screen narrower than the board, the credit stays this far inside the edge.
 constexpr int kCreditMargin = 8;
+/// The meters that are never shown: the denomination's size, and the small money meters'.
+constexpr int kDenomSize = 55;
+constexpr int kMoneyMeterSize = 16;
 
 /// Buttons are centred on this much of the screen's height, then shifted, and tucked past the edge.
 constexpr int kButtonsHeight = 710;
@@ -89,10 +93,19 @@ void UIButtonBarMobile::onAddetToStage() {
     ui.homeBtn->alphaWhenDisabled = kMenuButtonDisabledAlpha;
     ui.homeBtn->triggered.connect(*this, ScreenHolderForMobileBase::showMenu);
 
-    // Never shown here; they let the UI controller work alike in both layouts.
+    // Never shown here; they let the UI controller work alike in both layouts. Their texts are plain,
+    // without the money format of the large bar.
     ui.maxBetButton = make<UIButton>(AssetsBase::getAtlasUIButton().getTexture("betmax_n"));
-    for (auto* slot : {&ui.cashTF, &ui.denominateTF, &ui.betTF2, &ui.winTF2})
-        *slot = meter(kBetWidth);
+    const MainGameObject& game = Model::getInstance().mainGameObject;
+    const auto moneyMeter = [](const std::string& firstText) {
+        return make<UITextField>(kBetWidth, kMoneyMeterSize, firstText + ModelBase::CURRENCY_SIGN,
+                                 Fonts::kVerdana, kMoneyMeterSize);
+    };
+    ui.cashTF = moneyMeter(GamePortingHalper::numberString(game.selectedCash));
+    ui.denominateTF = make<UITextField>(kBetWidth, kMeterSize, "", Fonts::kIndicator, kDenomSize);
+    ui.betTF2 = moneyMeter(
+        GamePortingHalper::numberString(static_cast<double>(game.selectedBet) * game.selectedDenom));
+    ui.winTF2 = moneyMeter("0");
 
     redrawConfiguredButtons();
     refreshMetersSoon();

@@ -61,6 +61,15 @@ TEST(LoadingView, TheGameTakesNoTouchOrKeyUntilItHasFadedIn) {
     EXPECT_FALSE(Controller::getInstance().isAtRest());
 }
 
+TEST(LoadingView, BuildsTheGameWithTheAtlasesAtTheirOwnScale) {
+    Harness app;
+    ASSERT_TRUE(app.enterLauncher());
+    Model::getInstance().assetsScaleFactor = 0.5;
+    ASSERT_TRUE(app.tap("play"));
+    ASSERT_TRUE(app.runUntil([&] { return app.find<Game>() != nullptr; }));
+    EXPECT_EQ(Model::getInstance().assetsScaleFactor, 1);
+}
+
 TEST_F(ShellTest, OfTwoOverlappingScreenChangesTheLaterWins) {
     enter(mobileLayout());
     const auto host = app().find<GameMobile>();

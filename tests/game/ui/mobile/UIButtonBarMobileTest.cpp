@@ -52,5 +52,21 @@ TEST_F(UIButtonBarMobileTest, ButtonsOfEitherSizeStandAtTheDeviceEdgesAndCorners
     }
 }
 
+TEST_F(UIButtonBarMobileTest, TheMetersThatAreNeverShownStartWithPlainTextsInTheMoney) {
+    enter({.device = Device::Android});
+    math().bet_SetBets(3);
+    math().bet_SetDenominate(5);
+    math().updateGameObject();
+    // The UI controller refreshes them right after the build, so a second bar is watched as it is built.
+    app().find<Game>()->add<UIButtonBarMobile>();
+    EXPECT_EQ(shown(ui().cashTF), "1500$");
+    EXPECT_EQ(shown(ui().betTF2), "3$");
+    EXPECT_EQ(shown(ui().winTF2), "0$");
+    EXPECT_EQ(shown(ui().denominateTF), "");
+    app().run(0.2s);
+    EXPECT_EQ(shown(ui().cashTF), "1500");
+    EXPECT_EQ(shown(ui().denominateTF), "0.05");
+}
+
 } // namespace
 } // namespace gw
