@@ -21,7 +21,7 @@ Credits CCreditManager::getWin() const {
 }
 
 Hundredths CCreditManager::getHeldMoney() const {
-    return machine_.wallet().heldMoney();
+    return machine().wallet().heldMoney();
 }
 
 void CCreditManager::takeWin() {
