@@ -37,7 +37,7 @@ constexpr int kSpinsBetweenQuiets = 6;
 constexpr Seconds kMenuFade = 0.25s;
 constexpr Seconds kBonusDue = 7300s;
 /// Of being ended in the background, at each look at a game in the middle of a win or a bonus.
-constexpr double kEndsWhileAway = 0.002;
+constexpr double kEndsWhileAway = 0.0005;
 
 /// The win or the bonus under way, if any.
 const char* holdingMoment() {
