@@ -153,6 +153,7 @@ void Player::findMoney() {
     // The referee objects if either of these starts a spin.
     finger_.press("spin");
     if (finger_.press("autoplay_start")) {
+        app_.journal().reach("autoplay: started without cover");
         // Lit, it would wait for a spin's end; paused again, the game is at rest as before.
         require(AutoPlayController::getInstance().autoplayOptions.isStarted &&
                     finger_.press("autoplay_pause"),
@@ -162,6 +163,8 @@ void Player::findMoney() {
         return;
     if (finger_.chance(0.2))
         tourist_.visitSomewhere();
+    else if (finger_.chance(0.1))
+        tourist_.switchAutoplayOn();
     else if (finger_.chance(0.4))
         tourist_.chooseBet(false);
     else if (finger_.chance(0.7))
