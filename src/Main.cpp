@@ -81,8 +81,8 @@ void Main::showSplash() {
     clip->pivotX = clip->texture.width / 2;
     clip->pivotY = clip->texture.height / 2;
     clip->setScale(stage_->height() / FlashVarsData::scaleWideHeight);
-    // The last frame has then been drawn, and stays on the screen while the shell is built.
-    clip->completed.connect(*this, [this] { startGame(); });
+    // The shell is built on the step that turns the splash to its last frame.
+    clip->atFrame(clip->frameCount() - 1, *this, [this] { startGame(); });
     splash_ = clip;
 }
 

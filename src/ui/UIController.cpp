@@ -176,7 +176,9 @@ void UIController::autoplayPressed() {
     playGameSound("add_spin_empy_reel");
     bool& started = autoplay().autoplayOptions.isStarted;
     started = !started;
-    if (Controller::getInstance().isAtRest())
+    // With spin disabled, by a spin that runs or by a bet that the credit does not cover, the button only
+    // turns; the next end-of-spin decision goes on from there.
+    if (Controller::getInstance().isAtRest() && spinButton->enabled())
         autoplay().autoPlayGo();
     else
         activeButtonBar->autoPlayIsOn();

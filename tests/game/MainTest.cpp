@@ -1,4 +1,5 @@
 #include "harness/Harness.h"
+#include "platform/display/Clip.h"
 #include "platform/widgets/Alert.h"
 #include "utils/FlashVarsData.h"
 
@@ -33,6 +34,21 @@ TEST(Main, ChoosesTheLayoutFromTheScreenOnceTheSplashIsOver) {
         EXPECT_EQ(Vars::currentUIType, screen.layout);
         EXPECT_DOUBLE_EQ(Vars::scaleYState, screen.scale);
     }
+}
+
+TEST(Main, StartsOnTheStepThatShowsTheSplashsLastFrame) {
+    Harness app;
+    const auto splash = app.find<Clip>("splash");
+    ASSERT_TRUE(splash);
+    const int last = splash->frameCount() - 1;
+    ASSERT_GT(last, 0);
+    while (app.find("splash")) {
+        ASSERT_LT(splash->frame(), last) << "the last frame shows, and the shell is still to come";
+        ASSERT_LT(app.elapsed(), 60s);
+        app.step();
+    }
+    EXPECT_EQ(splash->frame(), last);
+    EXPECT_TRUE(app.enterLauncher());
 }
 
 TEST(Main, ReadsTheDeviceKindFromTheManufacturer) {

@@ -168,11 +168,19 @@ void Player::findMoney() {
     app_.journal().reach("money: bet not covered");
     // The referee objects if either of these starts a spin.
     finger_.press("spin");
-    finger_.press("autoplay_start");
+    if (finger_.press("autoplay_start")) {
+        app_.journal().reach("autoplay: started without cover");
+        // Lit, it would wait for a spin's end; paused again, the game is at rest as before.
+        require(AutoPlayController::getInstance().autoplayOptions.isStarted &&
+                    finger_.press("autoplay_pause"),
+                "autoplay started without cover does not wait, lit");
+    }
     if (!isAtRest())
         return;
     if (finger_.chance(0.2))
         tourist_.visitSomewhere();
+    else if (finger_.chance(0.1))
+        tourist_.switchAutoplayOn();
     else if (finger_.chance(0.4))
         tourist_.chooseBet(false);
     else if (finger_.chance(0.7))

@@ -27,14 +27,19 @@ void DisplayOptions::onAddetToStage() {
     buttonSwitch({kRight, kTop}, "show_bet_up", "\"BET UP\"", UIOptionsVO::isBetUpShow);
     buttonSwitch({kLeft, kMiddle}, "show_double", "\"DOUBLE\"", UIOptionsVO::isDoubleShow);
     buttonSwitch({kLeft, kBottom}, "show_share", "\"SHARE\"", UIOptionsVO::isShareShow);
-    addSwitch({kRight, kBottom}, "small_buttons", "SMALL", "BUTTONS",
-              UIOptionsVO::currentType == UIOptionsVO::LITTLE_MOBILE_UI, [](bool on) {
-                  UIOptionsVO::currentType = on ? UIOptionsVO::LITTLE_MOBILE_UI : UIOptionsVO::BIG_MOBILE_UI;
-              });
+    const bool small = UIOptionsVO::currentType == UIOptionsVO::LITTLE_MOBILE_UI;
+    const auto smallSwitch =
+        addSwitch({kRight, kBottom}, "small_buttons", "SMALL", "BUTTONS", false, [](bool on) {
+            UIOptionsVO::currentType = on ? UIOptionsVO::LITTLE_MOBILE_UI : UIOptionsVO::BIG_MOBILE_UI;
+        });
+    // Switched on here rather than built on, so that the change it reports applies the small size again.
+    if (small)
+        smallSwitch->setOn(true);
 }
 
-void DisplayOptions::addSwitch(Point top, std::string switchName, std::string_view firstLine,
-                               std::string_view secondLine, bool on, std::function<void(bool)> set) {
+Ptr<ToggleSwitchMobile> DisplayOptions::addSwitch(Point top, std::string switchName,
+                                                  std::string_view firstLine, std::string_view secondLine,
+                                                  bool on, std::function<void(bool)> set) {
     baseCont->addAt<Caption>(top, firstLine, kCaptionWidth);
     baseCont->addAt<Caption>(top + Point{0, Caption::kLineStep}, secondLine, kCaptionWidth);
 
@@ -43,9 +48,10 @@ void DisplayOptions::addSwitch(Point top, std::string switchName, std::string_vi
         mainImg->redrawUI();
         SaveController::getInstance()->updateUIConfigAndSave();
     };
-    baseCont
-        ->addAt<ToggleSwitchMobile>(top + Point{-ToggleSwitchMobile::kWidth / 2, kSwitchDrop}, changed, on)
-        ->name = std::move(switchName);
+    const auto toggle = baseCont->addAt<ToggleSwitchMobile>(
+        top + Point{-ToggleSwitchMobile::kWidth / 2, kSwitchDrop}, changed, on);
+    toggle->name = std::move(switchName);
+    return toggle;
 }
 
 } // namespace gw

@@ -2,6 +2,7 @@
 
 #include "screens/options/DisplayPreview.h"
 #include "ui/components/tabs/TabBarLayerBase.h"
+#include "ui/controls/mobile/ToggleSwitchMobile.h"
 
 namespace gw {
 
@@ -13,8 +14,8 @@ protected:
 
 private:
     /// Adds a switch under a caption of two lines, all centred on `top`.
-    void addSwitch(Point top, std::string switchName, std::string_view firstLine, std::string_view secondLine,
-                   bool on, std::function<void(bool)> set);
+    Ptr<ToggleSwitchMobile> addSwitch(Point top, std::string switchName, std::string_view firstLine,
+                                      std::string_view secondLine, bool on, std::function<void(bool)> set);
 
     Ptr<DisplayPreview> mainImg;
 };

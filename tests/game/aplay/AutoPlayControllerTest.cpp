@@ -65,13 +65,48 @@ TEST_F(AutoPlayTest, EachRuleStopsIt) {
 
 TEST_F(AutoPlayTest, NeverSpinsWithoutCover) {
     enterWithMoney(mobileLayout(), 39);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        start("NO PRIZE");
-        ASSERT_TRUE(playToRest(app()));
+    start("NO PRIZE");
+    ASSERT_TRUE(playToRest(app()));
+    EXPECT_EQ(math().credit_GetMoney(), 19);
+    EXPECT_FALSE(options().isActivate || ui().spinButton->enabled());
+    EXPECT_TRUE(app().canTap("lines_up"));
+
+    // Started again without cover, it stays lit and waits, neither spinning nor switching itself off.
+    start("NO PRIZE");
+    for (const char* button : {"autoplay_pause", "autoplay_start", "autoplay_pause"}) {
+        app().run(5s);
+        EXPECT_TRUE(options().isActivate);
+        EXPECT_EQ(options().isStarted, button == std::string_view("autoplay_pause"));
+        EXPECT_EQ(options().autoplay_rounds, 9);
         EXPECT_EQ(math().credit_GetMoney(), 19);
-        EXPECT_FALSE(options().isActivate || ui().spinButton->enabled());
+        EXPECT_FALSE(ui().spinButton->enabled());
         EXPECT_TRUE(app().canTap("lines_up"));
+        ASSERT_TRUE(app().tap(button));
     }
+    ASSERT_TRUE(app().tap("autoplay_start"));
+    ASSERT_TRUE(app().tap("lines_up"));
+    EXPECT_FALSE(options().isActivate || options().isStarted);
+}
+
+TEST_F(AutoPlayTest, StartedWithoutCoverItGoesOnFromTheNextSpinsEnd) {
+    // On a desktop, whose space key spins.
+    enter(largeLayout());
+    math().setMoney(39, true);
+    play("K X 5");
+    const Credits win = math().credit_GetWin();
+    ASSERT_GT(19 + win, 40);
+
+    start("NO PRIZE");
+    ASSERT_TRUE(app().tap("takewin"));
+    ASSERT_TRUE(app().runUntil([] { return ui().spinButton->enabled(); }));
+    app().run(2s);
+    EXPECT_TRUE(options().isStarted && app().canTap("autoplay_pause"));
+    EXPECT_EQ(options().autoplay_rounds, 10);
+    EXPECT_EQ(app().sounds().count("spin_m"), 1);
+
+    app().key(Key::Space);
+    ASSERT_TRUE(app().runUntil([this] { return app().sounds().count("spin_m") == 3; }, 20s));
+    EXPECT_EQ(options().autoplay_rounds, 9);
 }
 
 } // namespace

@@ -246,6 +246,10 @@ TEST_F(OptionsScreenTest, DisplayOptionsActAtOnceAndSurviveARestart) {
     for (const Case& option : cases)
         EXPECT_FALSE(app().find(option.button)->visible ||
                      app().find<ToggleSwitchMobile>(option.toggle)->isOn());
+    // The small size is applied once more as the page is built; the buttons it leaves work.
+    play("NO PRIZE");
+    EXPECT_TRUE(app().canTap("spin"));
+    EXPECT_LT(ui().spinButton->width(), bigSpin);
 }
 
 } // namespace

@@ -28,6 +28,8 @@ constexpr double kPrizeSize = 64;
 constexpr Seconds kPrizesOnShow = 2s;
 
 constexpr Point kBigVolcanoAt{220, Model::gameArea.height - 217};
+/// While the end plate fades, the big volcano stands; then it goes at once.
+constexpr Seconds kBigVolcanoStays = 0.3s;
 constexpr Seconds kMysteryPlateDelay = 3s;
 
 /// How long the finished results stand before the player may act, or autoplay goes on.
@@ -170,7 +172,8 @@ void VulcanController::clearVulkanGameHolds() {
     cancelAll();
     ui().vulkanHolder->releaseChildren();
     dismiss(std::exchange(splashScreen, nullptr));
-    dismiss(std::exchange(bigVolcano, nullptr));
+    if (const auto volcano = std::exchange(bigVolcano, nullptr))
+        volcano->tween(kBigVolcanoStays).moveTo(kBigVolcanoAt).thenRelease();
     if (std::exchange(ending_, {}).released)
         return;
 

@@ -50,14 +50,15 @@ void LoveGame::showBonusWord() {
         *love::fadingIn(centered(addAt<Image>(Model::CP, Assets::getAtlasUI().getTexture("bonus"))));
     const auto hideBonus = [this, &word] {
         Controller::getInstance().hideLoveImages();
+        // The atlases may be there before the word has faded in; it turns back from where it stands.
+        word.cancelTweens();
         word.tween(love::kFade).alpha(0);
         after(kWordToScene, [this, &word] {
             word.release();
             drawGameArea();
         });
     };
-    // The atlases may be there within a few frames, long before the word can be read.
-    AssetsLove::initAssets(guard([this, hideBonus] { after(love::kFade, hideBonus); }));
+    AssetsLove::initAssets(guard(hideBonus));
 }
 
 void LoveGame::drawGameArea() {

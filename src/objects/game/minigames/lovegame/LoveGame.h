@@ -54,7 +54,6 @@ private:
 
     void showWonMoney();
     void ShowEndScreen(Ending ending);
-    void hushMusic(double dt) const;
     void unloadBonusGame();
 
     /// The mystery prize's count was cut short.

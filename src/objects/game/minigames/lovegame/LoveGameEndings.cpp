@@ -7,7 +7,6 @@
 #include "objects/game/minigames/lovegame/AssetsLove.h"
 #include "objects/game/minigames/lovegame/LoveGame.h"
 #include "objects/game/minigames/lovegame/LoveStyle.h"
-#include "platform/audio/SoundChannel.h"
 #include "sounds/SoundController.h"
 #include "ui/UIController.h"
 #include "ui/components/LineSelectorsBase.h"
@@ -48,8 +47,6 @@ constexpr Point kYouWonAt{480, 200};
 constexpr int kYouWonSize = 92;
 constexpr Point kEndWordShift{0, 60};
 constexpr Seconds kEndToUnload = 6s;
-/// The music's own fade outlasts the bonus, so it is brought to silence in this last stretch.
-constexpr Seconds kHush = 2s;
 
 UIController& ui() {
     return UIController::getInstance();
@@ -175,8 +172,8 @@ void LoveGame::showWonMoney() {
 
 void LoveGame::ShowEndScreen(Ending ending) {
     after(kEndToUnload, [this] { unloadBonusGame(); });
+    // It fades on into the base game, and the sound controller stops it when it has run down.
     SoundController::getInstance().fadeLoop(sndLoop);
-    after(kEndToUnload - kHush, [this] { everyFrame([this](double dt) { hushMusic(dt); }); });
 
     Node& layer = *ui().bigWinContainer;
     layer.releaseChildren();
@@ -192,14 +189,8 @@ void LoveGame::ShowEndScreen(Ending ending) {
     playGameSound("bonusend");
 }
 
-void LoveGame::hushMusic(double dt) const {
-    if (const auto& channel = sndLoop->soundsChannelLoop)
-        channel->setVolume(std::max(0.0, channel->volume() - dt / kHush.count()));
-}
-
 void LoveGame::unloadBonusGame() {
     Model::getInstance().cleanLoveFlag = true;
-    SoundController::getInstance().stopLoop(sndLoop);
     discard(boxes_);
     discard(ps);
     ui().bigWinContainer->releaseChildren();

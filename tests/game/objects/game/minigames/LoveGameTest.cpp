@@ -3,6 +3,7 @@
 #include "collect/CollectUtil.h"
 #include "objects/game/minigames/MiniGameFixture.h"
 #include "objects/game/minigames/lovegame/AssetsLove.h"
+#include "platform/audio/SoundChannel.h"
 
 namespace gw {
 namespace {
@@ -152,6 +153,43 @@ TEST_P(LoveBonus, ThePickedBoxHoldsTheFirstRecordAndTheManStepsUpToTheFarOnes) {
         }
         ASSERT_NO_FATAL_FAILURE(playOut());
     }
+}
+
+TEST_P(LoveBonus, TheBoxesComeOnceTheWordHasGoneAfterTheLoad) {
+    ASSERT_NO_FATAL_FAILURE(start(kFirstLevel));
+    ASSERT_TRUE(app().runUntil([] { return !model().currentMiniGame->children().empty(); }));
+    const Seconds wordShown = app().elapsed();
+    ASSERT_TRUE(app().runUntil([this] { return app().sounds().count("boxdown1") > 0; }, 5s));
+    // The atlases load at one a frame as the word shows; 0.6 s after that the scene is built, and 0.5 s later
+    // the boxes begin to drop.
+    EXPECT_GE(app().elapsed() - wordShown, 1.1s);
+    EXPECT_LT(app().elapsed() - wordShown, 1.3s);
+}
+
+TEST_P(LoveBonus, TheMusicFadesOnIntoTheBaseGame) {
+    constexpr double kFadePerSecond = 1.0 / 20;
+    ASSERT_NO_FATAL_FAILURE(start(kFirstLevel));
+    const auto& loops = SoundController::getInstance().loops();
+    // Held here, since it leaves the list when it has run down.
+    const LoopPtr music = [&loops] {
+        for (const LoopPtr& loop : loops)
+            if (loop->sound.path.find("bonusloop") != std::string::npos)
+                return loop;
+        return LoopPtr();
+    }();
+    ASSERT_TRUE(music);
+
+    ASSERT_NO_FATAL_FAILURE(playUntil([this] { return app().sounds().count("bonusend") > 0; }));
+    const Seconds endPicture = app().elapsed();
+    EXPECT_TRUE(music->loopMuted);
+    ASSERT_NO_FATAL_FAILURE(playOut());
+    ASSERT_TRUE(music->soundsChannelLoop);
+    EXPECT_NEAR(music->soundsChannelLoop->volume(),
+                1 - (app().elapsed() - endPicture).count() * kFadePerSecond, 0.01);
+
+    ASSERT_TRUE(app().runUntil([&] { return !music->soundsChannelLoop; }, 20s));
+    EXPECT_NEAR((app().elapsed() - endPicture).count(), 1 / kFadePerSecond, 0.1);
+    EXPECT_THAT(loops, testing::Not(testing::Contains(music)));
 }
 
 TEST_P(LoveBonus, AutoplayWaitsForThePickAndGoesOnAfterwards) {

@@ -45,7 +45,9 @@ protected:
     static testing::AssertionResult ended() {
         if (model().currentMiniGame || model().cardFC)
             return testing::AssertionFailure() << "a mini-game is still there";
-        if (!SoundController::getInstance().loops().empty())
+        // A loop may fade on after its game; it may not play on.
+        const auto& loops = SoundController::getInstance().loops();
+        if (std::any_of(loops.begin(), loops.end(), [](const LoopPtr& loop) { return !loop->loopMuted; }))
             return testing::AssertionFailure() << "a loop still plays";
         return testing::AssertionSuccess();
     }

@@ -289,6 +289,29 @@ TEST(VolcanoResults, AWinTakenOverTheirHeadCancelsTheRest) {
     }
 }
 
+TEST(VolcanoResults, TheBigVolcanoStandsWhileThePlateFadesAndThenGoes) {
+    const Ending& ending = kEndings[2];
+    Harness app(optionsFor(ending, false));
+    ASSERT_TRUE(trigger(app, ending) && tapWhenReady(app, "volcano_selector"));
+    ASSERT_TRUE(app.runUntil([] { return Controller::getInstance().isAtRest(); }, 600s));
+    const auto volcano = app.find("volcano_big");
+    const auto plate = app.find("volcano_end");
+    ASSERT_TRUE(volcano && plate);
+    const Point standing = volcano->position();
+
+    ASSERT_TRUE(app.tap("takewin"));
+    const long stand = std::lround(0.3s / kStep);
+    for (long step = 1; step < stand; ++step) {
+        app.step();
+        ASSERT_TRUE(app.find("volcano_big"));
+        EXPECT_EQ(volcano->alpha, 1);
+        EXPECT_EQ(volcano->position(), standing);
+    }
+    EXPECT_LT(plate->alpha, 0.1);
+    app.step(2);
+    EXPECT_FALSE(app.find("volcano_big") || app.find("volcano_end"));
+}
+
 TEST(VolcanoResults, MakeWayForTheDoubleUp) {
     Ending ending = kEndings[0];
     ending.small = true;
