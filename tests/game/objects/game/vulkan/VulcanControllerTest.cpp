@@ -129,6 +129,11 @@ TEST_P(VolcanoEndings, CountEverythingOnceAndReleaseThePlayerOnce) {
         if (mode() == Model::VULKAN_MODE_END) {
             ASSERT_TRUE(shown == pending || musicPlays());
             plateStood = plateStood || (app.showsText("PAY") && app.isShown("volcano_end"));
+            for (const auto& held : UIController::getInstance().vulkanHolder->children()) {
+                if (dynamic_cast<const GoldNumber*>(held.get())) {
+                    ASSERT_EQ(held->children().size(), 1U) << "a prize stands on its number alone";
+                }
+            }
         }
         app.step();
     }
