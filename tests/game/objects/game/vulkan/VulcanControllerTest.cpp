@@ -5,7 +5,10 @@
 #include "math/MathController.h"
 #include "objects/game/minigames/MiniGameFixture.h"
 #include "objects/game/vulkan/AssetsVulcano.h"
+#include "platform/display/Clip.h"
 #include "sounds/SoundController.h"
+#include "ui/BigVolcano.h"
+#include "ui/Rama.h"
 #include "ui/UIController.h"
 #include "ui/components/GoldNumber.h"
 #include "ui/components/VolcanoSelector.h"
@@ -273,6 +276,34 @@ TEST(VolcanoResults, TheMysteryCountOffersStopOnlyPastFiftyBets) {
         // Released to the player, or to autoplay's next spin.
         EXPECT_TRUE(app.runUntil(
             [] { return Controller::getInstance().isAtRest() || Model::getInstance().isReelsSpined; }, 20s));
+    }
+}
+
+TEST(VolcanoResults, TheBigVolcanoRisesWithItsSmokeOverItsCraterAndThenStandsStill) {
+    Harness app(mobileLayout());
+    ASSERT_TRUE(app.enterGame());
+    Node& behindTheFrame = *UIController::getInstance().bgrRama->volcanoSprite;
+    const BigVolcano& volcano = *behindTheFrame.addAt<BigVolcano>({220, 359});
+    ASSERT_EQ(volcano.children().size(), 1U) << "the volcano darkens nothing behind it";
+    EXPECT_FALSE(volcano.clipRect);
+    const Node& holder = *volcano.children().front();
+    const Node& mountain = *holder.children().at(0);
+    const auto& smoke = dynamic_cast<const Clip&>(*holder.children().at(1));
+    EXPECT_EQ(smoke.position(), (Point{mountain.width() / 2 - 40, mountain.height() - 65}));
+
+    bool shook = false;
+    for (int frame = 0; frame < 119; ++frame) {
+        app.step();
+        shook = shook || holder.position() != Point{};
+    }
+    EXPECT_TRUE(shook);
+    app.run(0.1s);
+    for (int frame = 0; frame < 30; ++frame, app.step()) {
+        ASSERT_EQ(holder.position(), Point{});
+        ASSERT_EQ(mountain.y, 0);
+        ASSERT_EQ(smoke.position(), (Point{mountain.width() / 2 - 40, -65}));
+        ASSERT_EQ(smoke.pivotX, 0);
+        ASSERT_EQ(smoke.pivotY, 0);
     }
 }
 
