@@ -11,6 +11,7 @@
 #include "ui/Rama.h"
 #include "ui/UIController.h"
 #include "ui/components/GoldNumber.h"
+#include "ui/components/SplashScreen.h"
 #include "ui/components/VolcanoSelector.h"
 
 #include <gtest/gtest.h>
@@ -276,6 +277,31 @@ TEST(VolcanoResults, TheMysteryCountOffersStopOnlyPastFiftyBets) {
         // Released to the player, or to autoplay's next spin.
         EXPECT_TRUE(app.runUntil(
             [] { return Controller::getInstance().isAtRest() || Model::getInstance().isReelsSpined; }, 20s));
+    }
+}
+
+TEST(VolcanoResults, TheEndPlateWritesItsLinesAcrossItsWholeWidth) {
+    Harness app(largeLayout());
+    ASSERT_TRUE(app.enterGame());
+    Model::getInstance().activeVulkanGame = VulkanGameVO(12);
+    Model::getInstance().activeVulkanGame.currentGame = 13;
+    Node& layer = *UIController::getInstance().bigWinContainer;
+    for (const std::string total : {"580", "125000", "4300000"}) {
+        SCOPED_TRACE(total);
+        layer.releaseChildren();
+        SplashScreen& plate = *layer.add<SplashScreen>(SplashScreen::VULKANO_END, total);
+        plate.show();
+        app.run(1.1s);
+
+        std::vector<std::string> lines;
+        const double width = plate.children().front()->width();
+        for (const auto& child : plate.children())
+            if (const auto* field = dynamic_cast<const TextField*>(child.get())) {
+                lines.push_back(field->text());
+                EXPECT_DOUBLE_EQ(field->width(), width) << field->text();
+                EXPECT_EQ(field->fitScale(), 1) << field->text();
+            }
+        EXPECT_EQ(lines, (std::vector<std::string>{"PAY", total, "12"}));
     }
 }
 
