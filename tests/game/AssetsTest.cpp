@@ -72,7 +72,7 @@ const std::vector<std::pair<std::string, std::string>> kWanted{
     {"volcano_big", "volcano_big volcano_smoke_"},
     {"bonus_{0,1,2,3,4}", "fon {man,girl}_{stand,sad_,joy1_,joy2_} man_hit_ man_hit_10 girl_joy1_25 "
                           "{first,second}_box_{stand,hover,brake_} first_box_brake_05 second_box_brake_02 "
-                          "kristall busi palka heart herat_smal heart_rotation_ END bonus_win love_rays"},
+                          "kristall busi palka heart herat_smal heart_rotation_ END bonus_win"},
     {"debug", "demobtn listitem"},
     {"splash", "interactive_"},
 };

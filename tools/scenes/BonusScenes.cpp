@@ -51,7 +51,8 @@ void volcanoMystery(Director& d) {
     waitForLastFreeSpin(d);
     d.shot("results", 1s);
     d.waitToSee("volcano_big");
-    d.shot("eruption", 2s);
+    d.shot("rising", 0.8s);
+    d.shot("eruption", 1.2s);
     d.waitToSee("volcano_end");
     d.shot("end_plate", 2s);
 }

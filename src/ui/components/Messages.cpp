@@ -5,7 +5,6 @@
 #include "Controller.h"
 #include "Fonts.h"
 #include "platform/display/Image.h"
-#include "platform/display/Shape.h"
 
 namespace gw {
 namespace {
@@ -23,15 +22,6 @@ constexpr Point kFirstIconAt{50, 7};
 constexpr double kIconStep = 35;
 constexpr Point kPayAt{235, 0};
 constexpr double kPayWidth = 140;
-
-/// A pale pad lies under dashes and a pay whose colour would be lost in the dark trough.
-constexpr double kDarkBelow = 0.3;
-constexpr Color kPadColor = 0xF6E7C1;
-constexpr double kPadTop = 7, kPadHeight = 28, kPadRadius = 9, kPadMargin = 8;
-
-double brightness(Color color) {
-    return (0.21 * (color >> 16 & 0xFF) + 0.72 * (color >> 8 & 0xFF) + 0.07 * (color & 0xFF)) / 0xFF;
-}
 
 } // namespace
 
@@ -100,19 +90,9 @@ void Messages::drawSpriteContent() {
             leftSpriteCtr->addAt<Image>(kFirstIconAt + Point{kIconStep * i, 0}, wins ? icon : dash);
         place->tint = wins ? kWhite : newObject->color;
     }
-    const auto pay = leftSpriteCtr->addAt<TextField>(kPayAt, kPayWidth, ctrlsHeight, newObject->messageText,
-                                                     Fonts::getMessageFont().fontName, kFontSize,
-                                                     newObject->color, Align::Left);
-    if (brightness(newObject->color) < kDarkBelow) {
-        const double firstDash =
-            kFirstIconAt.x + kIconStep * static_cast<double>(newObject->iconsArray.size());
-        const double left =
-            std::ssize(newObject->iconsArray) < MainGameObject::reelCount ? firstDash : kPayAt.x;
-        const double right = kPayAt.x + pay->textBounds().width + kPadMargin;
-        const auto pad = make<Shape>();
-        pad->roundedRect({left, kPadTop, right - left, kPadHeight}, kPadRadius, kPadColor);
-        leftSpriteCtr->insertChild(pad, 0);
-    }
+    leftSpriteCtr->addAt<TextField>(kPayAt, kPayWidth, ctrlsHeight, newObject->messageText,
+                                    Fonts::getMessageFont().fontName, kFontSize, newObject->color,
+                                    Align::Left);
 }
 
 } // namespace gw

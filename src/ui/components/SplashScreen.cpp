@@ -15,8 +15,6 @@ struct TextRow {
     double size, drop;
 };
 constexpr TextRow kSpinsRow{90, -115}, kPayRow{100, 10}, kAmountRow{120, 90};
-/// What the plate holds; longer amounts shrink.
-constexpr double kTextWidth = 400;
 
 } // namespace
 
@@ -38,9 +36,11 @@ void SplashScreen::show() {
 }
 
 void SplashScreen::addTexts() {
-    const auto write = [this](const std::string& text, TextRow row) {
-        return addAt<TextField>(Model::CP + Point{-kTextWidth / 2, row.drop - row.size / 2}, kTextWidth,
-                                row.size, text, Fonts::kGold, row.size, Fonts::kGoldColor);
+    // Each line is as wide as the plate.
+    const double width = splashScreen->texture.width;
+    const auto write = [this, width](const std::string& text, TextRow row) {
+        return addAt<TextField>(Model::CP + Point{-width / 2, row.drop - row.size / 2}, width, row.size, text,
+                                Fonts::kGold, row.size, Fonts::kGoldColor);
     };
     write("PAY", kPayRow);
     strText1 = write(scrText, kAmountRow);

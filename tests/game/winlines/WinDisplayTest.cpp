@@ -59,6 +59,8 @@ TEST_F(WinDisplayTest, TheMessageLineMovesAsideOnceForAStripOfTheLinesIconsDashe
     const auto first = Model::getInstance().currentWinLinesList.front();
     const Color color = LinesConfigurator::line(first->lineNumber()).lineColor();
 
+    // The first line is a dark one: its dashes and pay stand on the trough itself, with nothing under them.
+    EXPECT_EQ(strip->children().size(), MainGameObject::reelCount + 1);
     std::vector<Color> tints;
     std::string pay;
     Color payColor = 0;

@@ -74,12 +74,7 @@ void VulcanController::wildAddNotPlayed() {
     for (const Cell& cell : dravedHolds)
         if (const Credits prize = prizes[cell.row][cell.reel]) {
             anyPrize = true;
-            const auto number =
-                ui().vulkanHolder->addAt<GoldNumber>(cell.origin() + kPrizeAt, prize, kPrizeSize);
-            const auto slab =
-                centered(make<Image>(AssetsVulcano::getAtlasVulkano().getTexture("volcano_prize")));
-            slab->y = kPrizeSize / 2;
-            number->insertChild(slab, 0);
+            ui().vulkanHolder->addAt<GoldNumber>(cell.origin() + kPrizeAt, prize, kPrizeSize);
         }
 
     if (anyPrize)

@@ -42,7 +42,6 @@ constexpr Seconds kJoyToWon = 1s;
 constexpr Seconds kCountToEnd = 1s, kSkipToEnd = 2s;
 
 constexpr Point kBurstAt{512, 334};
-constexpr Seconds kRaysTurn = 40s;
 constexpr Point kYouWonAt{480, 200};
 constexpr int kYouWonSize = 92;
 constexpr Point kEndWordShift{0, 60};
@@ -162,8 +161,6 @@ void LoveGame::collectBonus(Callback afterFastCollect, Callback afterCollect) {
 void LoveGame::showWonMoney() {
     tween(love::kFade).alpha(0);
     ui().girlAndManContainer->tween(love::kFade).alpha(0);
-    const auto rays = adopt(ui().screenFader->addAt<Image>(kBurstAt, AssetsLove::getTexture("love_rays")));
-    love::fadingIn(centered(rays))->tween(kRaysTurn).rotation(360_deg).repeat(Tween::kForever);
     ps->moveTo(kBurstAt);
     ui().screenFader->addChild(ps)->start();
     if (!maxPrixeSkipped)

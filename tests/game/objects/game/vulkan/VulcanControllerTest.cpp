@@ -5,9 +5,13 @@
 #include "math/MathController.h"
 #include "objects/game/minigames/MiniGameFixture.h"
 #include "objects/game/vulkan/AssetsVulcano.h"
+#include "platform/display/Clip.h"
 #include "sounds/SoundController.h"
+#include "ui/BigVolcano.h"
+#include "ui/Rama.h"
 #include "ui/UIController.h"
 #include "ui/components/GoldNumber.h"
+#include "ui/components/SplashScreen.h"
 #include "ui/components/VolcanoSelector.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +133,11 @@ TEST_P(VolcanoEndings, CountEverythingOnceAndReleaseThePlayerOnce) {
         if (mode() == Model::VULKAN_MODE_END) {
             ASSERT_TRUE(shown == pending || musicPlays());
             plateStood = plateStood || (app.showsText("PAY") && app.isShown("volcano_end"));
+            for (const auto& held : UIController::getInstance().vulkanHolder->children()) {
+                if (dynamic_cast<const GoldNumber*>(held.get())) {
+                    ASSERT_EQ(held->children().size(), 1U) << "a prize stands on its number alone";
+                }
+            }
         }
         app.step();
     }
@@ -268,6 +277,59 @@ TEST(VolcanoResults, TheMysteryCountOffersStopOnlyPastFiftyBets) {
         // Released to the player, or to autoplay's next spin.
         EXPECT_TRUE(app.runUntil(
             [] { return Controller::getInstance().isAtRest() || Model::getInstance().isReelsSpined; }, 20s));
+    }
+}
+
+TEST(VolcanoResults, TheEndPlateWritesItsLinesAcrossItsWholeWidth) {
+    Harness app(largeLayout());
+    ASSERT_TRUE(app.enterGame());
+    Model::getInstance().activeVulkanGame = VulkanGameVO(12);
+    Model::getInstance().activeVulkanGame.currentGame = 13;
+    Node& layer = *UIController::getInstance().bigWinContainer;
+    for (const std::string total : {"580", "125000", "4300000"}) {
+        SCOPED_TRACE(total);
+        layer.releaseChildren();
+        SplashScreen& plate = *layer.add<SplashScreen>(SplashScreen::VULKANO_END, total);
+        plate.show();
+        app.run(1.1s);
+
+        std::vector<std::string> lines;
+        const double width = plate.children().front()->width();
+        for (const auto& child : plate.children())
+            if (const auto* field = dynamic_cast<const TextField*>(child.get())) {
+                lines.push_back(field->text());
+                EXPECT_DOUBLE_EQ(field->width(), width) << field->text();
+                EXPECT_EQ(field->fitScale(), 1) << field->text();
+            }
+        EXPECT_EQ(lines, (std::vector<std::string>{"PAY", total, "12"}));
+    }
+}
+
+TEST(VolcanoResults, TheBigVolcanoRisesWithItsSmokeOverItsCraterAndThenStandsStill) {
+    Harness app(mobileLayout());
+    ASSERT_TRUE(app.enterGame());
+    Node& behindTheFrame = *UIController::getInstance().bgrRama->volcanoSprite;
+    const BigVolcano& volcano = *behindTheFrame.addAt<BigVolcano>({220, 359});
+    ASSERT_EQ(volcano.children().size(), 1U) << "the volcano darkens nothing behind it";
+    EXPECT_FALSE(volcano.clipRect);
+    const Node& holder = *volcano.children().front();
+    const Node& mountain = *holder.children().at(0);
+    const auto& smoke = dynamic_cast<const Clip&>(*holder.children().at(1));
+    EXPECT_EQ(smoke.position(), (Point{mountain.width() / 2 - 40, mountain.height() - 65}));
+
+    bool shook = false;
+    for (int frame = 0; frame < 119; ++frame) {
+        app.step();
+        shook = shook || holder.position() != Point{};
+    }
+    EXPECT_TRUE(shook);
+    app.run(0.1s);
+    for (int frame = 0; frame < 30; ++frame, app.step()) {
+        ASSERT_EQ(holder.position(), Point{});
+        ASSERT_EQ(mountain.y, 0);
+        ASSERT_EQ(smoke.position(), (Point{mountain.width() / 2 - 40, -65}));
+        ASSERT_EQ(smoke.pivotX, 0);
+        ASSERT_EQ(smoke.pivotY, 0);
     }
 }
 
