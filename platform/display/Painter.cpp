@@ -86,11 +86,11 @@ void Painter::draw(const Texture& picture, Color tint) {
         draw(pieceOf(picture, picture.placed, picture.region, premultiplied(tint)));
 }
 
-void Painter::draw(const Texture& picture, const Rect& part, const Rect& area) {
+void Painter::draw(const Texture& picture, const Rect& part, const Rect& area, Color tint) {
     const Rect shown = part.intersected(picture.placed);
     if (picture && !shown.empty() && !area.empty())
         draw(pieceOf(picture, mapped(shown, part, area), mapped(shown, picture.placed, picture.region),
-                     premultiplied(kWhite)));
+                     premultiplied(tint)));
 }
 
 void Painter::draw(const Texture& picture, const Transform& placement, Rgba color) {

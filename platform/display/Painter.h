@@ -14,7 +14,7 @@ public:
 
     void draw(const Texture& picture, Color tint = kWhite);
     /// Stretches a part of the picture, in its design units, over `area`.
-    void draw(const Texture& picture, const Rect& part, const Rect& area);
+    void draw(const Texture& picture, const Rect& part, const Rect& area, Color tint = kWhite);
     /// Draws the picture moved by `placement`, in a premultiplied colour.
     void draw(const Texture& picture, const Transform& placement, Rgba color);
     void draw(const Mesh& mesh, Color tint = kWhite);
