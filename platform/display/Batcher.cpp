@@ -43,6 +43,8 @@ void Batcher::begin(int stageWidth, int stageHeight) {
     stage_ = {0, 0, stageWidth, stageHeight};
     leastCover_ = kLeastCover * areaOf(stage_);
     entries_.clear();
+    meshPieces_.clear();
+    meshOpen_ = false;
     list_.reset(stageWidth, stageHeight);
 }
 
@@ -50,8 +52,64 @@ void Batcher::add(const Piece& piece) {
     Rect shown = piece.bounds().intersected(stage_);
     if (piece.state.scissor)
         shown = shown.intersected(*piece.state.scissor);
+    meshOpen_ = false;
     if (!shown.empty())
         entries_.push_back({piece, shown});
+}
+
+void Batcher::addOfMesh(const Piece& piece) {
+    Rect shown = piece.bounds().intersected(stage_);
+    if (piece.state.scissor)
+        shown = shown.intersected(*piece.state.scissor);
+    if (shown.empty())
+        return;
+    // Large or opaque pieces may hide others or be cut, so they go alone.
+    if (areaOf(shown) >= leastCover_ || piece.state.opaque)
+        return add(piece);
+
+    if (!meshOpen_ || entries_.back().piece.state != piece.state) {
+        entries_.push_back({piece, shown});
+        entries_.back().firstOfMesh = static_cast<int>(meshPieces_.size());
+        meshOpen_ = true;
+    }
+    Entry& taker = entries_.back();
+    taker.shown = taker.countOfMesh == 0 ? shown : taker.shown.united(shown);
+    ++taker.countOfMesh;
+    meshPieces_.push_back(piece);
+}
+
+void Batcher::divide(const std::vector<Piece>& pieces, std::vector<MeshRun>& runs) const {
+    runs.clear();
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Piece& piece = pieces[index];
+        Rect shown = piece.bounds().intersected(stage_);
+        if (piece.state.scissor)
+            shown = shown.intersected(*piece.state.scissor);
+        if (shown.empty())
+            continue;
+        const bool alone = areaOf(shown) >= leastCover_ || piece.state.opaque;
+        MeshRun* last = runs.empty() ? nullptr : &runs.back();
+        if (alone || !last || last->alone || last->first + last->count != index ||
+            pieces[last->first].state != piece.state)
+            runs.push_back({index, 1, shown, alone});
+        else
+            *last = {last->first, last->count + 1, last->shown.united(shown), false};
+    }
+}
+
+void Batcher::addPlaced(const PlacedMesh& placed) {
+    meshOpen_ = false;
+    for (const MeshRun& run : placed.runs) {
+        const Piece& first = placed.pieces[run.first];
+        if (run.alone) {
+            entries_.push_back({first, run.shown});
+            continue;
+        }
+        entries_.push_back({first, run.shown});
+        Entry& taker = entries_.back();
+        taker.placed = &first;
+        taker.countOfMesh = static_cast<int>(run.count);
+    }
 }
 
 const DrawList& Batcher::finish() {
@@ -67,6 +125,13 @@ const DrawList& Batcher::finish() {
 }
 
 void Batcher::emit(const Entry& drawn) {
+    if (drawn.countOfMesh > 0) {
+        const Piece* const pieces =
+            drawn.placed ? drawn.placed : &meshPieces_[static_cast<std::size_t>(drawn.firstOfMesh)];
+        for (int i = 0; i < drawn.countOfMesh; ++i)
+            list_.addQuad(pieces[i].state, pieces[i].corners);
+        return;
+    }
     const Rect& all = drawn.shown;
     const Rect& hole = drawn.hole;
     if (hole.empty())
@@ -90,7 +155,8 @@ void Batcher::markHidden() {
         const Rect& shown = it->shown;
         it->hidden = std::any_of(covers_.begin(), covers_.end(),
                                  [&](const Rect& cover) { return encloses(cover, shown); });
-        if (it->hidden || areaOf(shown) < leastCover_)
+        // A mesh's small pieces, taken together, neither hide anything nor can be cut.
+        if (it->hidden || areaOf(shown) < leastCover_ || it->countOfMesh > 0)
             continue;
         if (const Rect part = largestCoveredPart(shown); areaOf(part) >= leastCover_ && it->piece.cuttable())
             it->hole = part;

@@ -11,7 +11,15 @@ public:
     void begin(int stageWidth, int stageHeight);
     /// Back to front, in stage pixels. What is off the stage is dropped.
     void add(const Piece& piece);
+    /// Like `add`, for the pieces of one mesh: small ones that follow each other in one state are hidden,
+    /// batched and drawn together, so that a mesh of thousands costs little more than one picture.
+    void addOfMesh(const Piece& piece);
+    /// Cuts pieces that are already on the stage into the runs in which `addPlaced` takes them.
+    void divide(const std::vector<Piece>& pieces, std::vector<MeshRun>& runs) const;
+    /// The pieces and their runs must last until `finish`.
+    void addPlaced(const PlacedMesh& placed);
     const DrawList& finish();
+    Rect stage() const { return stage_; }
 
 private:
     static constexpr int kNone = -1;
@@ -25,6 +33,11 @@ private:
         bool hidden = false;
         /// The next entry of its group.
         int next = kNone;
+        /// For the small pieces of a mesh that it stands for, where they lie in `meshPieces_`.
+        int firstOfMesh = kNone;
+        int countOfMesh = 0;
+        /// Or, for a placed mesh's run, where they lie there.
+        const Piece* placed = nullptr;
     };
     struct Group {
         int first, last, count;
@@ -42,6 +55,9 @@ private:
     Rect stage_;
     double leastCover_ = 0;
     std::vector<Entry> entries_;
+    std::vector<Piece> meshPieces_;
+    /// Whether the last entry may take in the next small piece of a mesh.
+    bool meshOpen_ = false;
     std::vector<Rect> covers_;
     std::vector<Group> groups_;
     DrawList list_;

@@ -31,6 +31,32 @@ struct Piece {
     void clipTo(const Rect& clip);
 };
 
+/// Pieces of a mesh that follow each other on the stage and are hidden, batched and drawn as one.
+struct MeshRun {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    /// The box around what shows of them.
+    Rect shown;
+    /// A piece that may hide others or be cut, so that it goes on its own.
+    bool alone = false;
+};
+
+/// A mesh as last placed on the stage, so that one which stays where it is is not placed again each frame.
+struct PlacedMesh {
+    std::vector<Piece> pieces;
+    std::vector<MeshRun> runs;
+    /// Where it was placed.
+    Transform transform;
+    std::optional<Rect> clip;
+    double alpha = -1;
+    bool greyed = false;
+    Color tint = kWhite;
+    Rect stage;
+
+    /// For when the mesh changes.
+    void forget() { alpha = -1; }
+};
+
 /// Pieces kept from frame to frame in a node's own coordinates, with the pages that they show.
 struct Mesh {
     std::vector<Piece> pieces;

@@ -86,11 +86,11 @@ void Painter::draw(const Texture& picture, Color tint) {
         draw(pieceOf(picture, picture.placed, picture.region, premultiplied(tint)));
 }
 
-void Painter::draw(const Texture& picture, const Rect& part, const Rect& area) {
+void Painter::draw(const Texture& picture, const Rect& part, const Rect& area, Color tint) {
     const Rect shown = part.intersected(picture.placed);
     if (picture && !shown.empty() && !area.empty())
         draw(pieceOf(picture, mapped(shown, part, area), mapped(shown, picture.placed, picture.region),
-                     premultiplied(kWhite)));
+                     premultiplied(tint)));
 }
 
 void Painter::draw(const Texture& picture, const Transform& placement, Rgba color) {
@@ -109,24 +109,76 @@ void Painter::draw(const Mesh& mesh, Color tint) {
     for (Piece piece : mesh.pieces) {
         if (tint != kWhite)
             multiply(piece, factor);
-        draw(piece);
+        place(piece);
+        if (recording_)
+            recording_->pieces.push_back(piece);
+        else
+            batcher_.addOfMesh(piece);
     }
 }
 
-void Painter::draw(Piece piece) {
-    piece.transform(place_.transform);
-    if (place_.clip)
-        piece.clipTo(*place_.clip);
-    if (place_.alpha < 1) {
-        multiply(piece, premultiplied(kWhite, place_.alpha));
-        piece.state.opaque = false;
+void Painter::draw(const Mesh& mesh, PlacedMesh& placed, Color tint) {
+    if (recording_)
+        return draw(mesh, tint);
+    const Rect stage = batcher_.stage();
+    const bool moved = placed.transform != place_.transform || placed.clip != place_.clip ||
+                       placed.stage != stage || placed.greyed != place_.greyed ||
+                       placed.pieces.size() != mesh.pieces.size();
+    // A fade changes only the colours, as long as it keeps the mesh translucent.
+    const bool faded = placed.alpha != place_.alpha || placed.tint != tint;
+    const bool stillTranslucent = placed.alpha < 1 && place_.alpha < 1;
+    if (moved || (faded && !stillTranslucent) || placed.alpha < 0) {
+        placed.pieces.clear();
+        for (Piece piece : mesh.pieces) {
+            recolour(piece, tint);
+            place(piece);
+            placed.pieces.push_back(piece);
+        }
+        batcher_.divide(placed.pieces, placed.runs);
+    } else if (faded) {
+        for (std::size_t i = 0; i < mesh.pieces.size(); ++i) {
+            Piece piece = mesh.pieces[i];
+            recolour(piece, tint);
+            fade(piece);
+            for (std::size_t corner = 0; corner < piece.corners.size(); ++corner)
+                placed.pieces[i].corners[corner].color = piece.corners[corner].color;
+        }
     }
-    piece.state.greyed |= place_.greyed;
+    placed.transform = place_.transform;
+    placed.alpha = place_.alpha;
+    placed.greyed = place_.greyed;
+    placed.clip = place_.clip;
+    placed.tint = tint;
+    placed.stage = stage;
+    batcher_.addPlaced(placed);
+}
 
+void Painter::draw(Piece piece) {
+    place(piece);
     if (recording_)
         recording_->pieces.push_back(piece);
     else
         batcher_.add(piece);
+}
+
+void Painter::place(Piece& piece) const {
+    piece.transform(place_.transform);
+    if (place_.clip)
+        piece.clipTo(*place_.clip);
+    fade(piece);
+    piece.state.greyed |= place_.greyed;
+}
+
+void Painter::fade(Piece& piece) const {
+    if (place_.alpha < 1) {
+        multiply(piece, premultiplied(kWhite, place_.alpha));
+        piece.state.opaque = false;
+    }
+}
+
+void Painter::recolour(Piece& piece, Color tint) {
+    if (tint != kWhite)
+        multiply(piece, premultiplied(tint));
 }
 
 } // namespace gw

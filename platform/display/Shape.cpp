@@ -76,6 +76,7 @@ private:
 
 void Shape::polyline(std::span<const Point> points, double lineWidth, Color color, double opacity,
                      double softness) {
+    placed_.forget();
     Ribbon ribbon(mesh_, premultiplied(color, opacity), lineWidth / 2, kFeather + softness);
     std::optional<double> heading;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -97,6 +98,7 @@ void Shape::polyline(std::span<const Point> points, double lineWidth, Color colo
 void Shape::roundedRect(const Rect& rect, double radius, Color color, double opacity) {
     if (rect.empty())
         return;
+    placed_.forget();
     radius = std::min({std::max(radius, kFeather / 2), rect.width / 2, rect.height / 2});
     Ribbon ribbon(mesh_, premultiplied(color, opacity), radius, kFeather);
     // From the top down, with ribs that are mirrored about the middle.
@@ -114,6 +116,7 @@ void Shape::roundedRect(const Rect& rect, double radius, Color color, double opa
 
 void Shape::clear() {
     mesh_.clear();
+    placed_.forget();
     extent_ = {};
 }
 
@@ -122,7 +125,7 @@ Rect Shape::contentRect() const {
 }
 
 void Shape::paint(Painter& painter) const {
-    painter.draw(mesh_);
+    painter.draw(mesh_, placed_);
 }
 
 } // namespace gw

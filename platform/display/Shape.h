@@ -22,6 +22,7 @@ protected:
 
 private:
     Mesh mesh_;
+    mutable PlacedMesh placed_;
     /// Without the faded edges.
     Rect extent_;
 };

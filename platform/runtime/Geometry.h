@@ -57,6 +57,7 @@ struct Transform {
     Rect apply(const Rect& rect) const;
     /// A transform that collapses the plane has no inverse; its "inverse" sends every point out of reach.
     Transform inverse() const;
+    friend constexpr bool operator==(const Transform&, const Transform&) = default;
 
     /// First `inner`, then `outer`.
     friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {

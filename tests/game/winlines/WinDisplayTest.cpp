@@ -1,11 +1,15 @@
+#include "Assets.h"
 #include "BaseGame.h"
 #include "objects/game/Wild3x.h"
+#include "objects/vo/WinLineFrameVO.h"
 #include "platform/display/Clip.h"
 #include "platform/display/TextField.h"
+#include "platform/render/AstcImage.h"
 #include "ui/components/Messages.h"
 #include "utils/LinesConfigurator.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gw {
 namespace {
@@ -89,6 +93,41 @@ TEST_F(WinDisplayTest, TheMessageLineMovesAsideOnceForAStripOfTheLinesIconsDashe
     EXPECT_EQ(text->x, 172);
     EXPECT_EQ(strip->x, 122);
     EXPECT_TRUE(strip->children().empty());
+}
+
+// The cell frames are drawn round their opening, so nothing may show in it: not even a texel that a
+// pixel at its edge would blend in.
+TEST_F(WinDisplayTest, EveryPictureOfACellFrameIsEmptyInItsOpening) {
+    enter(mobileLayout());
+    const Frames frames = Assets::getAtlasUI().getTextures("frame_");
+    ASSERT_FALSE(frames.empty());
+    const TexturePage& page = *frames.front().page;
+    const std::vector<std::uint8_t> texels =
+        AstcImage(page.compressed, page.width, page.height).decodeWhole(false);
+    ASSERT_EQ(texels.size(), std::size_t(page.width) * page.height * 4);
+
+    const Rect& opening = WinLineFrameVO::kOpening;
+    for (const Texture& frame : frames) {
+        ASSERT_EQ(frame.page.get(), &page);
+        const double scaleX = frame.region.width / frame.placed.width;
+        const double scaleY = frame.region.height / frame.placed.height;
+        const int left =
+            static_cast<int>(std::floor(frame.region.x + (opening.x - frame.placed.x) * scaleX)) - 1;
+        const int top =
+            static_cast<int>(std::floor(frame.region.y + (opening.y - frame.placed.y) * scaleY)) - 1;
+        const int right =
+            static_cast<int>(std::ceil(frame.region.x + (opening.right() - frame.placed.x) * scaleX)) + 1;
+        const int bottom =
+            static_cast<int>(std::ceil(frame.region.y + (opening.bottom() - frame.placed.y) * scaleY)) + 1;
+        ASSERT_GE(left, frame.region.x);
+        ASSERT_LE(right, frame.region.right());
+        int shown = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                for (int channel = 0; channel < 4; ++channel)
+                    shown += texels[(std::size_t(y) * page.width + x) * 4 + channel] != 0;
+        EXPECT_EQ(shown, 0) << "a frame at " << frame.region.x << "," << frame.region.y;
+    }
 }
 
 } // namespace

@@ -94,6 +94,48 @@ TEST_F(PainterTest, ClippingCutsUprightPicturesAndScissorsTurnedOnes) {
     EXPECT_EQ(stage.drawList().batches.at(0).state.scissor, Rect(75, 150, 25, 500));
 }
 
+TEST_F(PainterTest, AShapeThatStaysPutIsPlacedOnceYetFollowsEveryMoveFadeAndChange) {
+    const auto shape = root.add<Shape>();
+    shape->polyline(std::array<Point, 3>{{{20, 20}, {200, 20}, {200, 200}}}, 6, 0xFF8040);
+    const auto corner = [&] { return stage.drawList().vertices.at(1); };
+    const std::size_t drawn = quads();
+    const Vertex still = corner();
+    ASSERT_GT(drawn, 10U);
+    EXPECT_EQ(corner().x, still.x);
+
+    shape->x = 15;
+    EXPECT_EQ(corner().x, still.x + 15);
+    for (const double alpha : {0.5, 0.25, 1.0}) {
+        shape->alpha = alpha;
+        const Vertex faded = corner();
+        for (std::size_t channel = 0; channel < 4; ++channel)
+            EXPECT_NEAR(faded.color[channel], still.color[channel] * alpha, 1) << alpha;
+    }
+    shape->greyed = true;
+    EXPECT_TRUE(stage.drawList().batches.at(0).state.greyed);
+
+    shape->polyline(std::array<Point, 2>{{{20, 300}, {200, 300}}}, 6, kWhite);
+    EXPECT_GT(quads(), drawn);
+    shape->clear();
+    EXPECT_EQ(quads(), 0U);
+}
+
+TEST_F(PainterTest, TheSmallPiecesOfAMeshAreHiddenAndBatchedTogether) {
+    const Texture label = picture(50, 50);
+    root.addAt<Image>({600, 0}, label);
+    const auto shape = root.add<Shape>();
+    for (int y = 20; y < 200; y += 20)
+        shape->polyline(std::array<Point, 2>{{{20, double(y)}, {200, double(y)}}}, 4, kWhite);
+    // Clear of the lines, it joins the first; on them, it must follow them.
+    root.addAt<Image>({700, 0}, label);
+    EXPECT_EQ(stage.drawList().batches.size(), 2U);
+    root.addAt<Image>({100, 100}, label);
+    EXPECT_EQ(stage.drawList().batches.size(), 3U);
+
+    root.addAt<Image>({0, 0}, picture(300, 300, true));
+    EXPECT_EQ(quads(), 3U);
+}
+
 TEST(CanvasTest, ALineHasSmoothEdgesAndItsShadowLiesUnderAndAroundIt) {
     Canvas canvas(40, 40, 2);
     const auto at = [&](int y) {
