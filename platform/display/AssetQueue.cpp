@@ -56,7 +56,8 @@ double AssetQueue::loadSome() {
     std::size_t budget = kBytesAFrame;
     const bool wait = Runtime::current().steadyPace;
     Waiting& front = waiting_.front();
-    const double uploaded = front.atlas ? front.atlas->uploadSome(budget, wait) : front.font->uploadSome(budget, wait);
+    const double uploaded =
+        front.atlas ? front.atlas->uploadSome(budget, wait) : front.font->uploadSome(budget, wait);
     double part = 0;
     // One ends in a step at most, so that the progress shows every one.
     if (uploaded == 1) {

@@ -10,8 +10,8 @@
 namespace gw {
 
 /// Loads atlases and fonts over the coming frames and keeps them. Their textures are decoded on other
-/// threads, and each frame copies a part of one to the GPU, so that no frame is held up and the progress moves
-/// on every one.
+/// threads, and each frame copies a part of one to the GPU, so that no frame is held up and the progress
+/// moves on every one.
 class AssetQueue : public Owner {
 public:
     void enqueue(std::string atlasName);

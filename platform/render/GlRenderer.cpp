@@ -89,7 +89,8 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
     if (!streaming || streaming->texture->lost()) {
         const bool decode = textureFormat != TextureFormat::Astc;
         auto started = std::make_shared<Streaming>(Streaming{
-            decoder_.start(page.compressed, page.width, page.height, decode, textureFormat == TextureFormat::Bgra),
+            decoder_.start(page.compressed, page.width, page.height, decode,
+                           textureFormat == TextureFormat::Bgra),
             std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_), 0,
             static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * (decode ? 4 : 1)});
         streaming = started.get();

@@ -3,6 +3,7 @@
 #include "platform/render/AstcImage.h"
 
 #include <algorithm>
+#include <cassert>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -45,7 +46,9 @@ struct PageDecoder::Work {
     std::size_t bandCount() const {
         return decode ? static_cast<std::size_t>((height + kBandRows - 1) / kBandRows) : 1;
     }
-    std::size_t blockBytes() const { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
+    std::size_t blockBytes() const {
+        return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    }
     /// Four bytes a texel, or a byte a texel as blocks.
     std::size_t bandBytes(std::size_t band) const {
         if (!decode)
@@ -126,7 +129,8 @@ struct PageDecoder::Shared {
             work.bands.front() = {};
     }
 
-    void decode(Work& work, std::size_t band, AstcImage::Decoder& decoder, std::unique_lock<std::mutex>& lock) {
+    void decode(Work& work, std::size_t band, AstcImage::Decoder& decoder,
+                std::unique_lock<std::mutex>& lock) {
         const int top = static_cast<int>(band) * kBandRows;
         const int rows = std::min(kBandRows, work.height - top);
         // The image is reset only once all of its bands are done.
@@ -144,8 +148,13 @@ struct PageDecoder::Shared {
             work.bands[band] = {};
     }
 
+    void giveBack(std::size_t bytes) {
+        assert(bytes <= held);
+        held -= bytes;
+    }
+
     void releaseBlocks(Work& work) {
-        held -= work.heldBlocks;
+        giveBack(work.heldBlocks);
         work.heldBlocks = 0;
     }
 };
@@ -201,7 +210,7 @@ PageDecoder::Handle::~Handle() {
     // Gives back the room that it holds: its blocks, and the bands given out and not taken.
     shared_->releaseBlocks(work);
     for (std::size_t band = work.taken; band < work.given; ++band) {
-        shared_->held -= work.bandBytes(band);
+        shared_->giveBack(work.bandBytes(band));
         work.bands[band] = {};
     }
     work.cancelled = true;
@@ -226,7 +235,7 @@ PageDecoder::Next PageDecoder::Handle::take(Band& band, bool wait) {
     if (work.taken == work.bands.size())
         return Next::Done;
     band = std::move(work.bands[work.taken]);
-    shared_->held -= work.bandBytes(work.taken);
+    shared_->giveBack(work.bandBytes(work.taken));
     ++work.taken;
     shared_->changed.notify_all();
     return Next::Band;
