@@ -56,7 +56,7 @@ public:
     /// Rows in a band of texels.
     static constexpr int kBandRows = 64;
     /// What the decoder may hold of pages that nobody is taking from yet.
-    static constexpr std::size_t kMostAhead = std::size_t{48} << 20;
+    static constexpr std::size_t kMostAhead = std::size_t{16} << 20;
 
 private:
     std::shared_ptr<Shared> shared_;
