@@ -27,8 +27,8 @@ public:
     Texture getTexture(std::string_view picture) const;
     Frames getTextures(std::string_view prefix) const;
 
-    /// What a frame copies to the GPU: about what the decoding threads make in that time.
-    static constexpr std::size_t kBytesAFrame = std::size_t{2} << 20;
+    /// What a frame copies to the GPU: a little less than the decoding thread makes in that time.
+    static constexpr std::size_t kBytesAFrame = std::size_t{1} << 20;
 
 private:
     struct Waiting {

@@ -96,6 +96,7 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
         streaming = started.get();
         page.streaming = std::move(started);
     }
+    const auto texture = [&]() -> const GlTexture& { return *streaming->texture; };
 
     const auto finish = [&] {
         page.uploaded = streaming->texture;
@@ -109,12 +110,12 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
             return static_cast<double>(streaming->copied) / static_cast<double>(streaming->size);
         case PageDecoder::Next::Damaged:
             trace("damaged texture");
-            streaming->texture->storeNothing(textureFormat);
+            texture().storeNothing(textureFormat);
             return finish();
         case PageDecoder::Next::Done:
             return finish();
         case PageDecoder::Next::Band:
-            streaming->texture->fill(textureFormat, page.width, band.top, band.rows, band.bytes);
+            texture().fill(textureFormat, page.width, band.top, band.rows, band.bytes);
             streaming->copied += band.bytes.size();
             budget -= std::min(budget, band.bytes.size());
             if (streaming->decoding->finished())

@@ -13,12 +13,8 @@
 namespace gw {
 namespace {
 
-/// Leaves a core or so to the game's own thread and the driver's.
-constexpr unsigned kMostThreads = 3;
-
-unsigned threadCount() {
-    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostThreads);
-}
+/// One: each thread keeps a decoder whose tables take megabytes, and one keeps ahead of the uploads.
+constexpr unsigned kThreads = 1;
 
 } // namespace
 
@@ -36,6 +32,8 @@ struct PageDecoder::Work {
     std::optional<AstcImage> image;
     /// The room that its blocks take, while they are held.
     std::size_t heldBlocks = 0;
+    /// Its share of what the decoder holds.
+    std::size_t held = 0;
 
     std::vector<Band> bands;
     std::vector<bool> ready;
@@ -75,14 +73,20 @@ struct PageDecoder::Shared {
         std::erase_if(pages, [](const auto& work) {
             return work->cancelled || work->damaged || (work->unpacked && work->given == work->bands.size());
         });
-        // Once a page has to wait for room, so do those after it, unless someone waits for them.
+        // Once a page has to wait for room, so do those after it. One that is taken from waits only for
+        // itself, so that its taker never waits for pages behind it.
         bool full = false;
-        const auto roomFor = [&](const Work& work, std::size_t bytes) {
-            if (!work.wanted && (full || (held != 0 && held + bytes > kMostAhead))) {
-                full = true;
+        const auto roomFor = [&](Work& work, std::size_t bytes) {
+            // Whatever its taker waits for comes next, however large the page's blocks.
+            const bool room =
+                work.wanted ? work.held == 0 || work.given == work.taken || work.held + bytes <= kMostAhead
+                            : !full && (held == 0 || held + bytes <= kMostAhead);
+            if (!room) {
+                full = full || !work.wanted;
                 return false;
             }
             held += bytes;
+            work.held += bytes;
             return true;
         };
         for (const auto& work : pages) {
@@ -148,13 +152,14 @@ struct PageDecoder::Shared {
             work.bands[band] = {};
     }
 
-    void giveBack(std::size_t bytes) {
-        assert(bytes <= held);
+    void giveBack(Work& work, std::size_t bytes) {
+        assert(bytes <= work.held && work.held <= held);
         held -= bytes;
+        work.held -= bytes;
     }
 
     void releaseBlocks(Work& work) {
-        giveBack(work.heldBlocks);
+        giveBack(work, work.heldBlocks);
         work.heldBlocks = 0;
     }
 };
@@ -171,13 +176,19 @@ PageDecoder::~PageDecoder() {
 std::unique_ptr<PageDecoder::Handle> PageDecoder::start(std::span<const unsigned char> packed, int width,
                                                         int height, bool decode, bool blueFirst) {
     if (threads_.empty())
-        for (unsigned i = 0; i < threadCount(); ++i)
+        for (unsigned i = 0; i < kThreads; ++i)
             threads_.emplace_back([shared = shared_](const std::stop_token& stop) {
                 std::optional<AstcImage::Decoder> decoder;
                 std::unique_lock lock(shared->mutex);
                 while (true) {
-                    std::optional<Shared::Task> task;
-                    shared->changed.wait(lock, stop, [&] { return (task = shared->nextTask()).has_value(); });
+                    std::optional<Shared::Task> task = shared->nextTask();
+                    // Its tables are large, and wanted only while pages load.
+                    if (!task && decoder) {
+                        lock.unlock();
+                        decoder.reset();
+                        lock.lock();
+                    }
+                    shared->changed.wait(lock, stop, [&] { return task || (task = shared->nextTask()); });
                     if (stop.stop_requested())
                         return;
                     if (!task->band) {
@@ -210,7 +221,7 @@ PageDecoder::Handle::~Handle() {
     // Gives back the room that it holds: its blocks, and the bands given out and not taken.
     shared_->releaseBlocks(work);
     for (std::size_t band = work.taken; band < work.given; ++band) {
-        shared_->giveBack(work.bandBytes(band));
+        shared_->giveBack(work, work.bandBytes(band));
         work.bands[band] = {};
     }
     work.cancelled = true;
@@ -235,7 +246,7 @@ PageDecoder::Next PageDecoder::Handle::take(Band& band, bool wait) {
     if (work.taken == work.bands.size())
         return Next::Done;
     band = std::move(work.bands[work.taken]);
-    shared_->giveBack(work.bandBytes(work.taken));
+    shared_->giveBack(work, work.bandBytes(work.taken));
     ++work.taken;
     shared_->changed.notify_all();
     return Next::Band;

@@ -10,7 +10,8 @@ namespace gw {
 
 /// Decodes baked textures on threads of its own, a band of rows at a time, so that a frame need only copy
 /// texels that are ready. Pages are worked on in the order in which they were started, and no further ahead
-/// of what has been taken than a set amount of memory allows, except a page that someone is taking from.
+/// of what has been taken than a set amount of memory allows; a page that someone takes from is held to that
+/// amount on its own.
 class PageDecoder {
 public:
     /// Texels, or for a GPU that samples ASTC, all of the page's blocks in one band.
@@ -55,8 +56,8 @@ public:
 
     /// Rows in a band of texels.
     static constexpr int kBandRows = 64;
-    /// What the decoder may hold of pages that nobody is taking from yet.
-    static constexpr std::size_t kMostAhead = std::size_t{16} << 20;
+    /// What the decoder may hold ahead of the takers: a few frames' uploads.
+    static constexpr std::size_t kMostAhead = std::size_t{4} << 20;
 
 private:
     std::shared_ptr<Shared> shared_;

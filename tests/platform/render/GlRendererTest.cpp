@@ -217,6 +217,21 @@ TEST_F(GlRendererTest, ADamagedPageUploadedInStepsEndsAtOnceAndDrawsNothing) {
     }
 }
 
+TEST_F(GlRendererTest, APageWhoseBlocksFillTheDecodersRoomStillComesUpInSteps) {
+    // More blocks than the decoder may hold ahead, at a byte a texel.
+    constexpr int kSideOfBig = 2560;
+    static_assert(std::size_t{kSideOfBig} * kSideOfBig > PageDecoder::kMostAhead);
+    const auto packed = packAstc(twoHalves(kSideOfBig, kSideOfBig));
+    renderer.textureFormat = TextureFormat::Rgba;
+    const TexturePage page(kSideOfBig, kSideOfBig, packed);
+    double share = 0;
+    for (int call = 0; call < 100 && share < 1; ++call) {
+        std::size_t budget = std::size_t{1} << 20;
+        share = renderer.uploadSome(page, budget, true);
+    }
+    EXPECT_EQ(share, 1);
+}
+
 TEST(PageDecoderTest, PagesAndRenderersLetGoOfWhileDecodingLeaveTheOthersWhole) {
     // Large enough to be mid-way when they go.
     const auto packed = packAstc(twoHalves(512, 2048));
