@@ -1,6 +1,8 @@
 #include "Assets.h"
 
 #include "AssetsBase.h"
+#include "Fonts.h"
+#include "utils/FlashVarsData.h"
 
 namespace gw {
 namespace {
@@ -14,9 +16,17 @@ const Atlas& Assets::getAtlasUI() {
 }
 
 void Assets::loadAssets(std::function<void(double)> progress) {
-    // Whatever the game screen builds at once goes through the queue too, so that the bar tells the truth.
-    for (const char* name : {kUIAtlas, "main", "high", "low", "wild", "risk", "buttons", "bigwin"})
+    // Whatever the game screen builds at once goes through the queue too, so that the bar tells the truth and
+    // the first frames of the game do not wait for a picture.
+    for (const char* name : {kUIAtlas, "main", "high", "low", "wild", "risk", "buttons", "bigwin", "effects"})
         AtlasShelf::enqueue(name);
+    if (FlashVarsData::currentUIType == FlashVarsData::UI_MOBILE)
+        AtlasShelf::enqueue(AssetsBase::chosenMobileButtonsName());
+    // The debug menu's button; the game screen reads the same flag.
+    if (const auto debug = FlashVarsData::dataObject.find("debug");
+        debug != FlashVarsData::dataObject.end() && debug->second == "1")
+        AtlasShelf::enqueue("debug");
+    AtlasShelf::getInstance().queue.enqueueFont(Fonts::kAvalanche);
     AtlasShelf::getInstance().queue.load(std::move(progress));
 }
 

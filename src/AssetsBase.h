@@ -18,9 +18,10 @@ struct AssetsBase {
     static const Atlas& getAtlasRisk() { return AtlasShelf::get("risk"); }
 
     /// The mobile buttons in the size that the player has chosen.
-    static const Atlas& chosenMobileButtons() {
-        return UIOptionsVO::currentType == UIOptionsVO::LITTLE_MOBILE_UI ? getAtlasUIButtonMobileSmall()
-                                                                         : getAtlasUIButtonMobile();
+    static const Atlas& chosenMobileButtons() { return AtlasShelf::get(chosenMobileButtonsName()); }
+    static const char* chosenMobileButtonsName() {
+        return UIOptionsVO::currentType == UIOptionsVO::LITTLE_MOBILE_UI ? "buttons_mobile_small"
+                                                                         : "buttons_mobile";
     }
 };
 

@@ -1,26 +1,48 @@
 #include "platform/display/AssetQueue.h"
 
+#include "platform/display/Stage.h"
+#include "platform/runtime/EmbeddedFiles.h"
+#include "platform/runtime/Runtime.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace gw {
 namespace {
 
-/// Never nothing, so that progress rises with every atlas.
-double weight(std::string_view atlasName) {
-    return static_cast<double>(std::max<std::size_t>(1, Atlas::packedSize(atlasName)));
+/// Never nothing, so that progress rises with every one.
+double weight(const std::string& file) {
+    return static_cast<double>(std::max<std::size_t>(1, embeddedFile(file).size()));
 }
 
 } // namespace
 
 void AssetQueue::enqueue(std::string atlasName) {
-    waiting_.push_back(std::move(atlasName));
+    queued_.emplace_back(std::move(atlasName), false);
+}
+
+void AssetQueue::enqueueFont(std::string style) {
+    queued_.emplace_back(std::move(style), true);
 }
 
 void AssetQueue::load(std::function<void(double)> progress) {
     loading_.cancel();
     bytesLoaded_ = 0;
+    // All at once, so that the threads can decode ahead of the frames.
+    for (auto& [name, isFont] : queued_) {
+        Waiting& next = waiting_.emplace_back();
+        if (isFont) {
+            next.font = std::make_shared<const BitmapFont>(name, Upload::InSteps);
+            next.weight = weight("fonts/" + name + ".astc.zst");
+        } else {
+            next.atlas.emplace(name, Upload::InSteps);
+            next.weight = weight(name + ".astc.zst");
+        }
+        next.name = std::move(name);
+    }
+    queued_.clear();
     loading_ = everyFrame([this, progress = std::move(progress)](double) {
-        const double share = loadNext();
+        const double share = loadSome();
         if (waiting_.empty())
             loading_.cancel();
         if (progress)
@@ -28,20 +50,33 @@ void AssetQueue::load(std::function<void(double)> progress) {
     });
 }
 
-double AssetQueue::loadNext() {
+double AssetQueue::loadSome() {
     if (waiting_.empty())
         return 1;
-    const std::string name = std::move(waiting_.front());
-    waiting_.erase(waiting_.begin());
-    loaded_.try_emplace(name, name);
-    bytesLoaded_ += weight(name);
+    std::size_t budget = kBytesAFrame;
+    const bool wait = Runtime::current().steadyPace;
+    Waiting& front = waiting_.front();
+    const double uploaded =
+        front.atlas ? front.atlas->uploadSome(budget, wait) : front.font->uploadSome(budget, wait);
+    double part = 0;
+    // One ends in a step at most, so that the progress shows every one.
+    if (uploaded == 1) {
+        bytesLoaded_ += front.weight;
+        if (front.atlas)
+            loaded_.try_emplace(std::move(front.name), std::move(*front.atlas));
+        else
+            Stage::current().registerFont(front.name, std::move(front.font));
+        waiting_.pop_front();
+    } else {
+        part = uploaded * front.weight;
+    }
 
     double total = bytesLoaded_;
-    for (const std::string& other : waiting_)
-        total += weight(other);
-    return bytesLoaded_ / total;
+    for (const Waiting& other : waiting_)
+        total += other.weight;
+    const double share = (bytesLoaded_ + part) / total;
+    return waiting_.empty() ? 1 : std::min(share, std::nextafter(1.0, 0.0));
 }
-
 const Atlas* AssetQueue::atlas(std::string_view name) const {
     const auto found = loaded_.find(name);
     return found == loaded_.end() ? nullptr : &found->second;

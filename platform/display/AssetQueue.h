@@ -1,15 +1,24 @@
 #pragma once
 
 #include "platform/display/Atlas.h"
+#include "platform/display/BitmapFont.h"
 #include "platform/display/Owner.h"
+
+#include <deque>
+#include <optional>
 
 namespace gw {
 
-/// Loads atlases over the coming frames, one to a frame, and keeps them.
+/// Loads atlases and fonts over the coming frames and keeps them. Their textures are decoded on other
+/// threads, and each frame copies a part of one to the GPU, so that no frame is held up and the progress
+/// moves on every one.
 class AssetQueue : public Owner {
 public:
     void enqueue(std::string atlasName);
-    /// Reports the share of the queued bytes loaded so far; exactly 1 is reported once, at the end.
+    /// Registered with the stage once loaded.
+    void enqueueFont(std::string style);
+    /// Starts on all that is queued. Reports the share of the queued bytes loaded, every step until the end;
+    /// exactly 1 is reported once, at the end.
     void load(std::function<void(double)> progress);
 
     /// Null until it has been loaded.
@@ -18,13 +27,26 @@ public:
     Texture getTexture(std::string_view picture) const;
     Frames getTextures(std::string_view prefix) const;
 
+    /// What a frame copies to the GPU: a little less than the decoding thread makes in that time.
+    static constexpr std::size_t kBytesAFrame = std::size_t{1} << 20;
+
 private:
+    struct Waiting {
+        std::string name;
+        /// One or the other.
+        std::optional<Atlas> atlas;
+        std::shared_ptr<const BitmapFont> font;
+        double weight = 0;
+    };
+
     /// The share loaded after it.
-    double loadNext();
+    double loadSome();
 
     Job loading_;
     double bytesLoaded_ = 0;
-    std::vector<std::string> waiting_;
+    std::vector<std::pair<std::string, bool>> queued_;
+    /// Being decoded and uploaded, in the order queued.
+    std::deque<Waiting> waiting_;
     std::map<std::string, Atlas, std::less<>> loaded_;
 };
 

@@ -1,8 +1,10 @@
 #include "platform/display/Atlas.h"
 
 #include "platform/display/Baked.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/EmbeddedFiles.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
 
 namespace gw {
 
@@ -57,6 +59,11 @@ Frames Atlas::getTextures(std::string_view prefix) const {
     if (frames.empty())
         missingPicture(prefix);
     return frames;
+}
+
+double Atlas::uploadSome(std::size_t& budget, bool wait) const {
+    Renderer* renderer = Runtime::current().renderer();
+    return renderer && page_ ? renderer->uploadSome(*page_, budget, wait) : 1;
 }
 
 Texture Atlas::onPage(Texture picture) const {

@@ -21,6 +21,11 @@ public:
     Frames getTextures(std::string_view prefix) const;
     bool hasAny(std::string_view prefix) const;
 
+    /// For Upload::InSteps: copies about `budget` bytes more of the texture to the GPU, as far as it has been
+    /// decoded, or waits for that with `wait`. Gives the share that is there: 1 once it can be drawn, and
+    /// always without a renderer.
+    double uploadSome(std::size_t& budget, bool wait) const;
+
     /// The size of the embedded texture that loading the atlas reads.
     static std::size_t packedSize(std::string_view name);
     /// Logs the name, and gives the empty picture that stands in for it.

@@ -21,8 +21,17 @@ std::shared_ptr<const TexturePage> BakedPage::load(Upload when) const {
         return nullptr;
     }
     auto page = std::make_shared<const TexturePage>(width, height, packed);
-    if (Renderer* renderer = Runtime::current().renderer())
-        when == Upload::Now ? renderer->upload(*page) : renderer->prepare(*page);
+    Renderer* renderer = Runtime::current().renderer();
+    if (!renderer)
+        return page;
+    if (when == Upload::Now) {
+        renderer->upload(*page);
+    } else if (when == Upload::Later) {
+        renderer->prepare(*page);
+    } else {
+        std::size_t nothing = 0;
+        renderer->uploadSome(*page, nothing, false);
+    }
     return page;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/display/Baked.h"
 #include "platform/display/Mesh.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
 
 #include <fmt/format.h>
 
@@ -69,9 +71,14 @@ struct BitmapFont::Metrics {
     std::unordered_map<std::uint64_t, double> kernings;
 };
 
-BitmapFont::BitmapFont(std::string_view style) {
+BitmapFont::BitmapFont(std::string_view style, Upload when) {
     use(bakedDescription<Metrics>(fmt::format("fonts/{}.xml", style)));
-    page_ = metrics_->page.load();
+    page_ = metrics_->page.load(when);
+}
+
+double BitmapFont::uploadSome(std::size_t& budget, bool wait) const {
+    Renderer* renderer = Runtime::current().renderer();
+    return renderer && page_ ? renderer->uploadSome(*page_, budget, wait) : 1;
 }
 
 BitmapFont::BitmapFont(const XmlElement& description, std::shared_ptr<const TexturePage> page)

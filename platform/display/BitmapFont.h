@@ -16,7 +16,7 @@ struct XmlElement;
 class BitmapFont {
 public:
     /// Reads "fonts/<style>.xml" from the embedded files and uploads its page.
-    explicit BitmapFont(std::string_view style);
+    explicit BitmapFont(std::string_view style, Upload when = Upload::Now);
     /// From a description in the same format, whose glyphs lie on the given page.
     BitmapFont(const XmlElement& description, std::shared_ptr<const TexturePage> page);
 
@@ -31,6 +31,8 @@ public:
     void typeset(std::string_view line, double atSize, Point origin, Mesh& into) const;
     /// Logs the characters of the text that the font lacks.
     void reportMissing(std::string_view text) const;
+    /// As Atlas::uploadSome does.
+    double uploadSome(std::size_t& budget, bool wait) const;
 
 private:
     struct Metrics;

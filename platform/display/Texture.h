@@ -29,9 +29,9 @@ struct Texture {
                             std::function<Bitmap(int pixelWidth, int pixelHeight)> pixels);
 };
 
-/// When a baked texture goes to the GPU: as it is loaded, or when it is first drawn, having been decoded in
-/// the background meanwhile.
-enum class Upload { Now, Later };
+/// When a baked texture goes to the GPU: as it is loaded; when it is first drawn, having been decoded in the
+/// background meanwhile; or a little in each frame, as the background decodes it (see Atlas::uploadSome).
+enum class Upload { Now, Later, InSteps };
 
 using Frames = std::vector<Texture>;
 

@@ -23,9 +23,9 @@ std::size_t blockBytes(int width, int height) {
     return across(width) * across(height) * kBlockBytes;
 }
 
-using Decoder = std::unique_ptr<astcenc_context, decltype(&astcenc_context_free)>;
+using Context = std::unique_ptr<astcenc_context, decltype(&astcenc_context_free)>;
 
-Decoder makeDecoder(unsigned threads) {
+Context makeDecoder(unsigned threads) {
     astcenc_config config{};
     astcenc_context* context = nullptr;
     if (astcenc_config_init(ASTCENC_PRF_LDR, kBlockSide, kBlockSide, 1, ASTCENC_PRE_FASTEST,
@@ -42,13 +42,13 @@ struct Target {
 };
 
 /// The decoder's threads share the blocks out among themselves.
-void decodeShare(const Decoder& decoder, unsigned thread, std::span<const std::uint8_t> blocks,
+void decodeShare(astcenc_context* decoder, unsigned thread, std::span<const std::uint8_t> blocks,
                  Target target) {
     static constexpr astcenc_swizzle kRgba{ASTCENC_SWZ_R, ASTCENC_SWZ_G, ASTCENC_SWZ_B, ASTCENC_SWZ_A};
     static constexpr astcenc_swizzle kBgra{ASTCENC_SWZ_B, ASTCENC_SWZ_G, ASTCENC_SWZ_R, ASTCENC_SWZ_A};
     astcenc_image image{static_cast<unsigned>(target.width), static_cast<unsigned>(target.rows), 1,
                         ASTCENC_TYPE_U8, &target.texels};
-    astcenc_decompress_image(decoder.get(), blocks.data(), blocks.size(), &image,
+    astcenc_decompress_image(decoder, blocks.data(), blocks.size(), &image,
                              target.blueFirst ? &kBgra : &kRgba, thread);
 }
 
@@ -68,20 +68,36 @@ std::vector<std::uint8_t> AstcImage::decodeWhole(bool blueFirst) const {
     if (empty())
         return {};
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * height_ * 4);
-    decodeShare(makeDecoder(1), 0, blocks(), {texels.data(), width_, height_, blueFirst});
+    decodeShare(makeDecoder(1).get(), 0, blocks(), {texels.data(), width_, height_, blueFirst});
+    return texels;
+}
+
+AstcImage::Decoder::Decoder() : context_(makeDecoder(1).release()) {}
+
+AstcImage::Decoder::~Decoder() {
+    astcenc_context_free(context_);
+}
+
+std::vector<std::uint8_t> AstcImage::decodeRows(Decoder& decoder, int top, int rows, bool blueFirst) const {
+    if (empty())
+        return {};
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * rows * 4);
+    const auto band = blocks().subspan(blockBytes(width_, top), blockBytes(width_, rows));
+    decodeShare(decoder.context_, 0, band, {texels.data(), width_, rows, blueFirst});
+    astcenc_decompress_reset(decoder.context_);
     return texels;
 }
 
 void AstcImage::decode(bool blueFirst, const BandHandler& handle) const {
     const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
-    const Decoder decoder = makeDecoder(threads);
+    const Context decoder = makeDecoder(threads);
     std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * std::min(height_, kBandRows) * 4);
 
     for (int top = 0; top < height_; top += kBandRows) {
         const int rows = std::min(kBandRows, height_ - top);
         const auto band = blocks().subspan(blockBytes(width_, top), blockBytes(width_, rows));
         const auto work = [&](unsigned thread) {
-            decodeShare(decoder, thread, band, {texels.data(), width_, rows, blueFirst});
+            decodeShare(decoder.get(), thread, band, {texels.data(), width_, rows, blueFirst});
         };
         {
             std::vector<std::jthread> others;

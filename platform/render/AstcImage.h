@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
+
+struct astcenc_context;
 
 namespace gw {
 
@@ -21,6 +24,21 @@ public:
     void decode(bool blueFirst, const BandHandler& handle) const;
     /// All of it at once, on the calling thread alone.
     std::vector<std::uint8_t> decodeWhole(bool blueFirst) const;
+
+    /// For one thread, which keeps it between images: it is slow to make.
+    class Decoder {
+    public:
+        Decoder();
+        ~Decoder();
+        Decoder(const Decoder&) = delete;
+        Decoder& operator=(const Decoder&) = delete;
+
+    private:
+        friend class AstcImage;
+        astcenc_context* context_;
+    };
+    /// Rows from `top`, which is a multiple of the block's side, on the calling thread alone.
+    std::vector<std::uint8_t> decodeRows(Decoder& decoder, int top, int rows, bool blueFirst) const;
 
 private:
     std::vector<std::uint8_t> file_;

@@ -1,6 +1,7 @@
 #include "platform/render/GlRenderer.h"
 
 #include "platform/render/GlPipeline.h"
+#include "platform/runtime/Log.h"
 
 #include <GLES3/gl3.h>
 // The extensions need the core types first.
@@ -33,6 +34,14 @@ Bitmap readPixels(int width, int height) {
     return bitmap;
 }
 
+/// A page on its way up.
+struct Streaming {
+    std::unique_ptr<PageDecoder::Handle> decoding;
+    std::shared_ptr<GlTexture> texture;
+    std::size_t copied = 0;
+    std::size_t size = 0;
+};
+
 } // namespace
 
 GlRenderer::GlRenderer() {
@@ -63,6 +72,58 @@ void GlRenderer::upload(const TexturePage& page) {
 
 void GlRenderer::prepare(const TexturePage& page) {
     GlTexture::decodeAhead(page, textureFormat);
+}
+
+double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool wait) {
+    const auto* held = static_cast<const GlTexture*>(page.uploaded.get());
+    if (held && !held->lost())
+        return 1;
+    if (page.source) {
+        budget -= std::min(budget, static_cast<std::size_t>(page.width) * page.height * 4);
+        textureOf(page);
+        return 1;
+    }
+
+    auto* streaming = static_cast<Streaming*>(page.streaming.get());
+    // Begun afresh after a lost context.
+    if (!streaming || streaming->texture->lost()) {
+        const bool decode = textureFormat != TextureFormat::Astc;
+        auto started = std::make_shared<Streaming>(Streaming{
+            decoder_.start(page.compressed, page.width, page.height, decode,
+                           textureFormat == TextureFormat::Bgra),
+            std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_), 0,
+            static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * (decode ? 4 : 1)});
+        streaming = started.get();
+        page.streaming = std::move(started);
+    }
+    const auto texture = [&]() -> const GlTexture& { return *streaming->texture; };
+
+    const auto finish = [&] {
+        page.uploaded = streaming->texture;
+        page.streaming = nullptr;
+        return 1.0;
+    };
+    PageDecoder::Band band;
+    while (budget > 0) {
+        switch (streaming->decoding->take(band, wait)) {
+        case PageDecoder::Next::NotYet:
+            return static_cast<double>(streaming->copied) / static_cast<double>(streaming->size);
+        case PageDecoder::Next::Damaged:
+            trace("damaged texture");
+            texture().storeNothing(textureFormat);
+            return finish();
+        case PageDecoder::Next::Done:
+            return finish();
+        case PageDecoder::Next::Band:
+            texture().fill(textureFormat, page.width, band.top, band.rows, band.bytes);
+            streaming->copied += band.bytes.size();
+            budget -= std::min(budget, band.bytes.size());
+            if (streaming->decoding->finished())
+                return finish();
+        }
+    }
+    return std::min(static_cast<double>(streaming->copied) / static_cast<double>(streaming->size),
+                    std::nextafter(1.0, 0.0));
 }
 
 void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
@@ -120,6 +181,10 @@ void GlRenderer::render(const DrawList& list, const Rect& viewport, int targetHe
 
 const GlTexture& GlRenderer::textureOf(const TexturePage& page) {
     const auto held = [&] { return static_cast<const GlTexture*>(page.uploaded.get()); };
+    if (page.streaming && (!held() || held()->lost())) {
+        std::size_t everything = SIZE_MAX;
+        uploadSome(page, everything, true);
+    }
     if (!held() || held()->lost())
         page.uploaded = std::make_shared<GlTexture>(page, textureFormat, pipeline_);
     return *held();

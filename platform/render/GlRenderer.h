@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/GlTexture.h"
+#include "platform/render/PageDecoder.h"
 #include "platform/render/Renderer.h"
 
 namespace gw {
@@ -18,6 +19,7 @@ public:
     void setWindowSize(int width, int height);
     void upload(const TexturePage& page) override;
     void prepare(const TexturePage& page) override;
+    double uploadSome(const TexturePage& page, std::size_t& budget, bool wait) override;
     void draw(const DrawList& list, const Rect& viewport) override;
     Bitmap capture(const DrawList& list) override;
     /// What `draw` has put in the window.
@@ -39,6 +41,8 @@ private:
 
     /// Textures watch it to learn that their context has gone.
     std::shared_ptr<GlPipeline> pipeline_;
+    /// Gone before the context, with its threads.
+    PageDecoder decoder_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     int drawCalls_ = 0;

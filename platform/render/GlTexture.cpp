@@ -60,16 +60,44 @@ void storeAstc(const TexturePage& page, TextureFormat format) {
 
 GlTexture::GlTexture(const TexturePage& page, TextureFormat format, std::weak_ptr<const void> context)
     : context_(std::move(context)) {
+    create();
+    if (page.source)
+        storeBitmap(page.source(), format);
+    else
+        storeAstc(page, format);
+}
+
+GlTexture::GlTexture(int width, int height, TextureFormat format, std::weak_ptr<const void> context)
+    : context_(std::move(context)) {
+    create();
+    // Compressed blocks come all at once, and make their own storage.
+    if (format != TextureFormat::Astc)
+        storeTexels(format, width, height, nullptr);
+}
+
+void GlTexture::create() {
     glGenTextures(1, &id_);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (page.source)
-        storeBitmap(page.source(), format);
+}
+
+void GlTexture::fill(TextureFormat format, int width, int top, int rows,
+                     std::span<const std::uint8_t> bytes) const {
+    bind();
+    if (format == TextureFormat::Astc)
+        glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_ASTC_4x4_KHR, width, rows, 0,
+                               static_cast<GLsizei>(bytes.size()), bytes.data());
     else
-        storeAstc(page, format);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, channelOrder(format), GL_UNSIGNED_BYTE,
+                        bytes.data());
+}
+
+void GlTexture::storeNothing(TextureFormat format) const {
+    bind();
+    storeBitmap({}, format);
 }
 
 GlTexture::~GlTexture() {

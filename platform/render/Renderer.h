@@ -16,6 +16,12 @@ public:
     virtual void upload(const TexturePage& page) = 0;
     /// Does the slow part of uploading a baked page on another thread; its first frame does the rest.
     virtual void prepare(const TexturePage& page) = 0;
+    /// Uploads a baked page over several calls, while other threads decode it from the first call on. Each
+    /// copies to the GPU about as many bytes as `budget` allows, takes them off it, and tells the share of
+    /// the page that is there, 1 once it can be drawn. `wait`: for what is still being decoded, so that a run
+    /// takes the same calls every time; otherwise it copies what is ready. A page drawn before the end
+    /// is finished at once.
+    virtual double uploadSome(const TexturePage& page, std::size_t& budget, bool wait) = 0;
     /// Clears the window and draws the list's stage into the viewport (window pixels from the top left).
     virtual void draw(const DrawList& list, const Rect& viewport) = 0;
     /// Draws the list's stage into a bitmap of the stage's size.

@@ -30,6 +30,8 @@ public:
     mutable std::shared_ptr<void> uploaded;
     /// Texels that the renderer is decoding ahead of their upload; none if the texture is damaged.
     mutable std::future<std::vector<std::uint8_t>> decoded;
+    /// The renderer's upload in steps, while it lasts.
+    mutable std::shared_ptr<void> streaming;
 
     /// How many pages exist, and their size as stored (a byte a texel compressed, four otherwise).
     static std::size_t liveCount();

@@ -32,6 +32,9 @@ public:
 
     /// Whether a lost GPU context is replaced; otherwise its loss ends the app.
     bool handleLostContext = true;
+    /// Whether the game's thread waits, at a set step, for what it has handed to other threads, so that a run
+    /// takes the same steps whatever their speed. Otherwise it takes what is ready, and never waits.
+    bool steadyPace = false;
 
     virtual UnixMillis now() const = 0;
     virtual Storage& storage() = 0;

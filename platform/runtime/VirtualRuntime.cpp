@@ -7,6 +7,8 @@ namespace gw {
 
 VirtualRuntime::VirtualRuntime(Settings settings, Rendering rendering, std::shared_ptr<MemoryStorage> files)
     : Runtime(std::move(settings)), files_(files ? std::move(files) : std::make_shared<MemoryStorage>()) {
+    // A seed replays a run exactly.
+    steadyPace = true;
     if (rendering == Rendering::Offscreen)
         window_ = std::make_unique<Window>(Window::Kind::Offscreen, Runtime::settings().screenWidth,
                                            Runtime::settings().screenHeight);

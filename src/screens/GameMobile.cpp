@@ -68,9 +68,7 @@ void GameMobile::onAddetToStage() {
     loadingView_->addAt<TipsComp>({-TipsComp::kWidth / 2, centredBar.y + kTipDrop},
                                   kTips[Runtime::current().cosmetic().below(kTips.size())]);
 
-    // Not before the view has faded in: each atlas holds up a frame, and the fade would stutter.
-    after(ScreenChanger::animTime,
-          [this] { Assets::loadAssets(guard([this](double ratio) { onProgress(ratio); })); });
+    Assets::loadAssets(guard([this](double ratio) { onProgress(ratio); }));
 }
 
 Ptr<Image> GameMobile::addBackground(std::string_view picture) {

@@ -1,5 +1,6 @@
 #include "screens/MoreGames.h"
 
+#include "platform/display/OffThread.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "screens/prototype/ScreenHolderForMobileBase.h"
@@ -65,11 +66,15 @@ void MoreGames::loadImages() {
 void MoreGames::imgIsLoaded(const HttpResult& answer) {
     if (!answer.ok)
         return ioErrorHandler(answer.error);
-    auto icon = Bitmap::decode(answer.body);
-    if (!icon)
-        return ioErrorHandler("an icon is no picture, or too large");
-    gamesIcons.push_back(Texture::fromBitmap(std::move(*icon)));
-    loadImages();
+    // Decoding takes milliseconds that a frame cannot spare.
+    offThread<std::optional<Bitmap>>(
+        *this, [bytes = answer.body] { return Bitmap::decode(bytes); },
+        [this](std::optional<Bitmap> icon) {
+            if (!icon)
+                return ioErrorHandler("an icon is no picture, or too large");
+            gamesIcons.push_back(Texture::fromBitmap(std::move(*icon)));
+            loadImages();
+        });
 }
 
 void MoreGames::createItems() {

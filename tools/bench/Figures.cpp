@@ -5,12 +5,12 @@
 namespace gw::bench {
 
 void printTable(const Figures& figures) {
-    fmt::print("{:<16}{:>7}{:>10}{:>9}{:>12}{:>12}{:>13}{:>10}\n", "scene", "frames", "frame ms", "x floor",
-               "cpu ms p99", "draw calls", "allocations", "overdraw");
+    fmt::print("{:<16}{:>7}{:>10}{:>9}{:>12}{:>12}{:>12}{:>13}{:>10}\n", "scene", "frames", "frame ms",
+               "x floor", "cpu ms p99", "cpu ms max", "draw calls", "allocations", "overdraw");
     for (const SceneFigures& scene : figures.scenes)
-        fmt::print("{:<16}{:>7}{:>10.2f}{:>9.2f}{:>12.3f}{:>12}{:>13}{:>10.2f}\n", scene.name, scene.frames,
-                   scene.frameMs, scene.frameMs / figures.floorMs, scene.cpuMsP99, scene.drawCalls,
-                   scene.allocations, scene.overdraw);
+        fmt::print("{:<16}{:>7}{:>10.2f}{:>9.2f}{:>12.3f}{:>12.3f}{:>12}{:>13}{:>10.2f}\n", scene.name,
+                   scene.frames, scene.frameMs, scene.frameMs / figures.floorMs, scene.cpuMsP99,
+                   scene.cpuMsMax, scene.drawCalls, scene.allocations, scene.overdraw);
     fmt::print("\nfloor at {}x{}: {:.2f} ms\n", kWidth, kHeight, figures.floorMs);
     fmt::print("textures of the base game: {:.1f} MB\n", figures.textureMb);
     fmt::print("start to the launcher, less the splash: {:.0f} ms\n", figures.startMs);
@@ -22,10 +22,11 @@ void printTable(const Figures& figures) {
 void printJson(const Figures& figures) {
     std::string scenes;
     for (const SceneFigures& scene : figures.scenes)
-        scenes += fmt::format(R"({}"{}": {{"frames": {}, "frame_ms": {:.3f}, "cpu_ms_p99": {:.4f}, )"
-                              R"("draw_calls": {}, "allocations": {}, "overdraw": {:.2f}}})",
-                              scenes.empty() ? "" : ", ", scene.name, scene.frames, scene.frameMs,
-                              scene.cpuMsP99, scene.drawCalls, scene.allocations, scene.overdraw);
+        scenes +=
+            fmt::format(R"({}"{}": {{"frames": {}, "frame_ms": {:.3f}, "cpu_ms_p99": {:.4f}, )"
+                        R"("cpu_ms_max": {:.4f}, "draw_calls": {}, "allocations": {}, "overdraw": {:.2f}}})",
+                        scenes.empty() ? "" : ", ", scene.name, scene.frames, scene.frameMs, scene.cpuMsP99,
+                        scene.cpuMsMax, scene.drawCalls, scene.allocations, scene.overdraw);
     fmt::print(R"({{"floor_ms": {:.3f}, "texture_mb": {:.2f}, "start_ms": {:.0f}, "play_minutes": {}, )"
                R"("halfway_peak_memory_mb": {:.1f}, "peak_memory_mb": {:.1f}, "scenes": {{{}}}}})"
                "\n",

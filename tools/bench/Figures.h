@@ -17,6 +17,8 @@ struct SceneFigures {
     double frameMs = 0;
     /// Update and batching, without the driver.
     double cpuMsP99 = 0;
+    /// The longest frame of that.
+    double cpuMsMax = 0;
     /// The most in a frame.
     int drawCalls = 0;
     /// The median for a frame.

@@ -111,6 +111,7 @@ SceneFigures timeScene(const scenes::Scene& scene, std::vector<double>& floorMs)
             frameMs.size(),
             percentile(frameMs, 0.5),
             percentile(cpuMs, 0.99),
+            *std::ranges::max_element(cpuMs),
             drawCalls,
             percentile(allocated, 0.5),
             percentile(overdraw, 0.5)};

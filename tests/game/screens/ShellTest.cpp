@@ -70,6 +70,26 @@ TEST(LoadingView, BuildsTheGameWithTheAtlasesAtTheirOwnScale) {
     EXPECT_EQ(Model::getInstance().assetsScaleFactor, 1);
 }
 
+TEST(LoadingView, StartsLoadingAtOnceAndItsBarMovesOnEveryFrame) {
+    // Drawn, so that the atlases are decoded and uploaded in steps as on a device.
+    Harness app({.device = Device::Android, .rendering = Rendering::Offscreen});
+    ASSERT_TRUE(app.enterLauncher());
+    ASSERT_TRUE(app.tap("play"));
+    const auto bar = app.find<GameMobile>()->children().back()->children().at(1);
+    const auto& progress = dynamic_cast<ProgressBar&>(*bar);
+    std::vector<double> ratios;
+    while (progress.ratio() < 1 && ratios.size() < 1000) {
+        app.step(1);
+        ratios.push_back(progress.ratio());
+    }
+    ASSERT_EQ(ratios.back(), 1);
+    // From the first step on, and a little in each: no atlas is loaded in one.
+    EXPECT_GT(ratios.front(), 0);
+    EXPECT_GT(ratios.size(), 20U);
+    EXPECT_TRUE(std::ranges::adjacent_find(ratios, std::greater_equal<>()) == ratios.end());
+    ASSERT_TRUE(app.runUntil([&] { return app.canTap("spin"); }));
+}
+
 TEST_F(ShellTest, OfTwoOverlappingScreenChangesTheLaterWins) {
     enter(mobileLayout());
     const auto host = app().find<GameMobile>();

@@ -1,6 +1,9 @@
 #include "display/StageFixture.h"
 
 #include "platform/display/Clip.h"
+#include "platform/display/OffThread.h"
+
+#include <thread>
 
 namespace gw {
 namespace {
@@ -34,6 +37,24 @@ TEST_F(TimeTest, WhatIsDueTogetherRunsInOrderAndWhatItSchedulesWaitsAStep) {
     EXPECT_EQ(notes, "123");
     advance(1);
     EXPECT_EQ(notes, "1234");
+}
+
+TEST_F(TimeTest, WorkOffTheThreadComesBackInTheNextStepAndNotAfterItsOwnerHasGone) {
+    const auto slow = [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::string("done");
+    };
+    const auto keeper = root.add<Node>();
+    const auto leaver = root.add<Node>();
+    offThread<std::string>(*keeper, slow, [this](std::string result) { notes += result; });
+    offThread<std::string>(*leaver, slow, [this](const std::string&) { notes += "late"; });
+    leaver->release();
+    EXPECT_EQ(notes, "");
+    // The pace is steady: the step waits for the work rather than letting it land in a later one.
+    advance(1);
+    EXPECT_EQ(notes, "done");
+    advance(2);
+    EXPECT_EQ(notes, "done");
 }
 
 TEST_F(TimeTest, AStoppedStageHoldsItsClockAndSoundsButNotRealTime) {

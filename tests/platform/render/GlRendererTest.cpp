@@ -172,6 +172,102 @@ TEST_F(GlRendererTest, DrawsBakedTexturesInEveryFormatAndNothingForADamagedTextu
     }
 }
 
+TEST_F(GlRendererTest, UploadsABakedPageInStepsAndDrawsItAsAWholeOne) {
+    // Ten bands of texels; the blocks of ASTC go up in one.
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    for (const auto format : {TextureFormat::Astc, TextureFormat::Rgba, TextureFormat::Bgra}) {
+        renderer.textureFormat = format;
+        const TexturePage page(8, 600, packed);
+        const TexturePage drawnEarly(8, 600, packed);
+        std::vector<double> shares;
+        while ((shares.empty() || shares.back() < 1) && shares.size() < 20) {
+            std::size_t budget = kBand;
+            shares.push_back(renderer.uploadSome(page, budget, true));
+            if (shares.back() < 1) {
+                EXPECT_EQ(budget, 0U);
+            }
+        }
+        EXPECT_EQ(shares.size(), format == TextureFormat::Astc ? 1U : 10U);
+        EXPECT_TRUE(std::ranges::adjacent_find(shares, std::greater_equal<>()) == shares.end());
+        std::size_t budget = kBand;
+        renderer.uploadSome(drawnEarly, budget, false);
+
+        list.reset(kSide, kSide);
+        add({0, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &page});
+        add({kSide / 2, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &drawnEarly});
+        const Bitmap shot = drawn();
+        for (const int x : {8, 24})
+            for (int y = 0; y < kSide; ++y)
+                EXPECT_THAT(rgbAt(shot, x, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255))
+                    << x << ", " << y;
+    }
+}
+
+TEST_F(GlRendererTest, ADamagedPageUploadedInStepsEndsAtOnceAndDrawsNothing) {
+    const auto packed = packAstc(twoHalves(8, 600));
+    for (const auto format : {TextureFormat::Astc, TextureFormat::Rgba}) {
+        renderer.textureFormat = format;
+        const TexturePage damaged(8, 600, std::span(packed).first(packed.size() - 1));
+        std::size_t budget = 1;
+        EXPECT_EQ(renderer.uploadSome(damaged, budget, true), 1);
+        list.reset(kSide, kSide);
+        add(kWhole, kOpaqueWhite, {.page = &damaged});
+        EXPECT_THAT(rgbAt(drawn(), 16, 16), isRgb(0, 0, 0));
+    }
+}
+
+TEST_F(GlRendererTest, APageWhoseBlocksFillTheDecodersRoomStillComesUpInSteps) {
+    // More blocks than the decoder may hold ahead, at a byte a texel.
+    constexpr int kSideOfBig = 2560;
+    static_assert(std::size_t{kSideOfBig} * kSideOfBig > PageDecoder::kMostAhead);
+    const auto packed = packAstc(twoHalves(kSideOfBig, kSideOfBig));
+    renderer.textureFormat = TextureFormat::Rgba;
+    const TexturePage page(kSideOfBig, kSideOfBig, packed);
+    double share = 0;
+    for (int call = 0; call < 100 && share < 1; ++call) {
+        std::size_t budget = std::size_t{1} << 20;
+        share = renderer.uploadSome(page, budget, true);
+    }
+    EXPECT_EQ(share, 1);
+}
+
+TEST(PageDecoderTest, PagesAndRenderersLetGoOfWhileDecodingLeaveTheOthersWhole) {
+    // Large enough to be mid-way when they go.
+    const auto packed = packAstc(twoHalves(512, 2048));
+    std::vector<std::unique_ptr<TexturePage>> outliving;
+    for (int round = 0; round < 2; ++round) {
+        Window window{Window::Kind::Offscreen, kSide, kSide};
+        GlRenderer& renderer = window.renderer();
+        renderer.textureFormat = TextureFormat::Bgra;
+        for (int page = 0; page < 4; ++page) {
+            auto early = std::make_unique<TexturePage>(512, 2048, packed);
+            std::size_t budget = page * std::size_t{512} * PageDecoder::kBandRows * 4;
+            renderer.uploadSome(*early, budget, page % 2 == 0);
+        }
+
+        const TexturePage whole(512, 2048, packed);
+        std::size_t everything = SIZE_MAX;
+        EXPECT_EQ(renderer.uploadSome(whole, everything, true), 1);
+        DrawList list;
+        list.reset(kSide, kSide);
+        const Rect area = kWhole;
+        const auto corner = [&](float u, float v) {
+            return Vertex{static_cast<float>(area.x + u * area.width),
+                          static_cast<float>(area.y + v * area.height), u, v, kOpaqueWhite};
+        };
+        list.addQuad({.page = &whole}, {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+        const Bitmap shot = renderer.capture(list);
+        EXPECT_THAT(rgbAt(shot, 4, 4), isRgb(255, 0, 0));
+        EXPECT_THAT(rgbAt(shot, 4, kSide - 4), isRgb(0, 0, 255));
+
+        // These see their renderer and its decoding threads go first.
+        outliving.push_back(std::make_unique<TexturePage>(512, 2048, packed));
+        std::size_t nothing = 0;
+        renderer.uploadSome(*outliving.back(), nothing, false);
+    }
+}
+
 TEST_F(GlRendererTest, DrawsTheSameAfterALostContext) {
     auto stale = std::make_unique<TexturePage>(8, 8, [] { return twoHalves(8, 8); });
     renderer.upload(*stale);
