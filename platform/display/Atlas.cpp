@@ -19,6 +19,9 @@ struct Atlas::Description {
             picture.width = element.number("frameWidth");
             picture.height = element.number("frameHeight");
             picture.opaque = element.attribute("opaque") == "true";
+            picture.opaqueInside = {picture.region.x + element.number("insideX"),
+                                    picture.region.y + element.number("insideY"),
+                                    element.number("insideWidth"), element.number("insideHeight")};
             // A size that is no whole number of texels was rounded up; halves must still meet exactly.
             picture.placed = picture.placed.intersected({0, 0, picture.width, picture.height});
         }

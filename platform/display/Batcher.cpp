@@ -37,6 +37,27 @@ bool abut(const Rect& a, const Rect& b) {
            b.x <= a.right() + kSeam;
 }
 
+/// Where an upright piece of full alpha shows only its opaque texels. Bilinear sampling mixes in the next
+/// texel, so half a texel all round is left out.
+Rect opaqueInside(const Piece& piece) {
+    const Rect& texels = piece.opaqueTexels;
+    const auto full = [](const Vertex& corner) { return corner.color[3] == 255; };
+    if (texels.width <= 1 || texels.height <= 1 ||
+        !std::all_of(piece.corners.begin(), piece.corners.end(), full))
+        return {};
+    const Vertex& first = piece.corners[0];
+    const Vertex& last = piece.corners[3];
+    const double u0 = first.u * piece.state.page->width, u1 = last.u * piece.state.page->width;
+    const double v0 = first.v * piece.state.page->height, v1 = last.v * piece.state.page->height;
+    if (u0 == u1 || v0 == v1)
+        return {};
+    const auto x = [&](double u) { return first.x + (u - u0) / (u1 - u0) * (last.x - first.x); };
+    const auto y = [&](double v) { return first.y + (v - v0) / (v1 - v0) * (last.y - first.y); };
+    const double left = x(texels.x + 0.5), right = x(texels.right() - 0.5);
+    const double top = y(texels.y + 0.5), bottom = y(texels.bottom() - 0.5);
+    return {std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
+}
+
 } // namespace
 
 void Batcher::begin(int stageWidth, int stageHeight) {
@@ -160,8 +181,13 @@ void Batcher::markHidden() {
             continue;
         if (const Rect part = largestCoveredPart(shown); areaOf(part) >= leastCover_ && it->piece.cuttable())
             it->hole = part;
-        if (it->piece.state.opaque && it->piece.upright())
+        if (!it->piece.upright())
+            continue;
+        if (it->piece.state.opaque)
             addCover(shown);
+        else if (const Rect inside = opaqueInside(it->piece).intersected(shown);
+                 areaOf(inside) >= leastCover_)
+            addCover(inside);
     }
 }
 

@@ -15,6 +15,8 @@ struct Piece {
     DrawState state;
     /// Top left, top right, bottom left, bottom right.
     std::array<Vertex, 4> corners;
+    /// Texels of its page that are all opaque, so that where it shows them it hides what is under it.
+    Rect opaqueTexels;
 
     /// Of one colour.
     static Piece plain(const Rect& area, Rgba color);

@@ -78,6 +78,7 @@ Piece Painter::pieceOf(const Texture& picture, const Rect& area, const Rect& tex
         recording_->keep(picture.page);
     Piece piece = Piece::textured(area, *picture.page, texels, color);
     piece.state.opaque = picture.opaque && color[3] == 255;
+    piece.opaqueTexels = picture.opaqueInside.intersected(texels);
     return piece;
 }
 

@@ -18,6 +18,8 @@ struct Texture {
     double width = 0;
     double height = 0;
     bool opaque = false;
+    /// A large rectangle of its page's texels that are all opaque, or nothing: what it hides when it is not.
+    Rect opaqueInside;
 
     explicit operator bool() const { return page != nullptr; }
     friend bool operator==(const Texture&, const Texture&) = default;

@@ -78,12 +78,20 @@ protected:
 TEST_F(Bake, TrimsPicturesAndExtrudesTheEdgesThatItDidNotTrim) {
     writeSvg("art/main/dot.svg", "<rect x='10' y='4' width='6' height='8' fill='blue'/>", "gw:density='2'");
     writeSvg("art/main/wall.svg", kFilled, "gw:density='1.26'");
+    writeSvg("art/main/cross.svg",
+             "<rect x='2' y='3' width='36' height='8'/><rect x='16' width='8' height='20'/>",
+             "gw:density='1'");
     bake();
 
     constexpr auto kPlacing = "width height offsetX offsetY frameWidth frameHeight opaque";
     EXPECT_EQ(picture("main", "dot", kPlacing), "14 18 9.5 3.5 40 20 false"); // with a clear texel around
     EXPECT_EQ(texel("main", "dot", 0, 0), 0u);
     EXPECT_EQ(texel("main", "dot", 1, 1), kBlue);
+    // The largest rectangle of the trimmed texels whose compressed blocks are all opaque: blocks start a
+    // texel before the trimmed part, and here it is the cross's wider bar.
+    constexpr auto kInside = "insideX insideY insideWidth insideHeight";
+    EXPECT_EQ(picture("main", "dot", kInside), "3 3 8 12");
+    EXPECT_EQ(picture("main", "cross", kInside), "3 3 32 8");
     EXPECT_EQ(picture("main", "wall", kPlacing), "51 26 0 0 40 20 true");
     EXPECT_EQ(texel("main", "wall", -1, -1), kRed);
     EXPECT_EQ(texel("main", "wall", 51, 26), kRed);

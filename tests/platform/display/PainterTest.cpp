@@ -7,6 +7,8 @@
 #include "platform/display/Shape.h"
 #include "platform/render/DrawList.h"
 
+#include <numeric>
+
 namespace gw {
 namespace {
 
@@ -193,6 +195,45 @@ TEST_F(RenderedTest, APictureIsCutAroundWhatHidesItAndLooksTheSame) {
     }
     EXPECT_EQ(covered, 400 * 300);
     EXPECT_EQ(changed, 0);
+}
+
+TEST_F(RenderedTest, TheOpaqueMiddleOfAFramedPictureHidesWhatIsUnderItAndLooksTheSame) {
+    // A glowing frame round an opaque middle, with a ramp in it so that a sample a texel off shows.
+    constexpr int kSide = 64, kRim = 8;
+    Bitmap framed{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool middle = std::min({x, y, kSide - 1 - x, kSide - 1 - y}) >= kRim;
+            const int alpha = middle ? 255 : 96;
+            for (const int channel : {x * alpha / kSide, y * alpha / kSide, 0, alpha})
+                framed.rgba.push_back(static_cast<std::uint8_t>(channel));
+        }
+    Texture plain = Texture::fromBitmap(framed);
+    Texture withMiddle = plain;
+    withMiddle.opaqueInside = {kRim, kRim, kSide - 2 * kRim, kSide - 2 * kRim};
+
+    const auto show = [&](const Texture& framedPicture, double alpha) {
+        root.releaseChildren();
+        root.add<Image>(picture(1280, 720));
+        for (const double scale : {3.3, -3.3}) { // stacked, one mirrored, as a cell's clips are
+            const auto cell =
+                root.addAt<Image>({scale > 0 ? 100.4 : 100.4 + kSide * 3.3, 50.7}, framedPicture);
+            cell->scaleX = scale;
+            cell->scaleY = 3.3;
+            cell->alpha = alpha;
+        }
+        return std::pair{stage.drawToBitmap(), quads()};
+    };
+    const auto [expected, allQuads] = show(plain, 1);
+    const auto [shot, fewerQuads] = show(withMiddle, 1);
+    EXPECT_EQ(allQuads, 3U);
+    EXPECT_EQ(fewerQuads, 9U); // the backdrop and the lower cell cut round the middle, and the upper cell
+    const auto byMoreThanOne = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) > 1; };
+    EXPECT_EQ(std::inner_product(shot.rgba.begin(), shot.rgba.end(), expected.rgba.begin(), 0, std::plus<>(),
+                                 byMoreThanOne),
+              0);
+
+    EXPECT_EQ(show(withMiddle, 0.99).second, 3U);
 }
 
 TEST_F(RenderedTest, ParticlesAreEmittedAtTheirRateAndLiveOutTheirTimeWithoutTouchingTheGamesChance) {

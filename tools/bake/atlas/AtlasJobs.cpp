@@ -6,7 +6,7 @@
 namespace gw::bake {
 namespace {
 
-constexpr int kDescriptionVersion = 1; // part of the cache keys
+constexpr int kDescriptionVersion = 3; // part of the cache keys
 constexpr std::string_view kSharedFolder = "common";
 
 struct Frame {
@@ -33,6 +33,12 @@ Outputs assemble(const std::string& atlas, const FramesByName& frames, const std
         setAttribute(picture, "frameHeight", drawing.height());
         setAttribute(picture, "density", drawing.density());
         setAttribute(picture, "opaque", tiles[i].opaque ? "true" : "false");
+        if (const PixelRect& inside = tiles[i].opaqueInside; inside.width > 0) {
+            setAttribute(picture, "insideX", inside.x);
+            setAttribute(picture, "insideY", inside.y);
+            setAttribute(picture, "insideWidth", inside.width);
+            setAttribute(picture, "insideHeight", inside.height);
+        }
         ++i;
     }
     return {{texture, page.file()}, {atlas + ".xml", toText(description, pugi::format_indent)}};

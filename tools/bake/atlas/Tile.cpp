@@ -43,6 +43,9 @@ std::string compressBlocks(const Image& image) {
 Tile Tile::encode(const Picture& picture, const Cache& cache) {
     const Image& image = picture.image;
     Tile tile{{picture.offsetX, picture.offsetY, image.width(), image.height()}, picture.opaque};
+    // Compression keeps full alpha exactly only in blocks that have nothing else.
+    if (!picture.opaque)
+        tile.opaqueInside = image.opaqueInside(kBlockSide, kPadding);
     tile.blocks = cache.fetch(fmt::format("tile {} {} {}", kVersion, image.width(), image.bytes()), [&] {
         return compressBlocks(
             image.region({-kPadding, -kPadding, tile.columns() * kBlockSide, tile.rows() * kBlockSide}));

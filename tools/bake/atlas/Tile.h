@@ -20,6 +20,7 @@ struct Tile {
 
     PixelRect rect; // the trimmed part of the whole picture
     bool opaque = false;
+    PixelRect opaqueInside; // in the trimmed part, for pictures that are not opaque all over
     std::string blocks;
 };
 

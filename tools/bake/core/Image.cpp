@@ -31,6 +31,44 @@ bool Image::opaque() const {
     return std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t pixel) { return alphaOf(pixel) == 255; });
 }
 
+PixelRect Image::opaqueInside(int cell, int shift) const {
+    const auto clamped = [](int value, int size) { return std::clamp(value, 0, size - 1); };
+    const int columns = (width_ + shift + cell - 1) / cell;
+    const int rows = (height_ + shift + cell - 1) / cell;
+    const auto opaqueCell = [&](int column, int row) {
+        for (int y = row * cell - shift; y < (row + 1) * cell - shift; ++y)
+            for (int x = column * cell - shift; x < (column + 1) * cell - shift; ++x)
+                if (alphaOf(at(clamped(x, width_), clamped(y, height_))) != 255)
+                    return false;
+        return true;
+    };
+    // Row by row, each column's run of opaque cells ending there is a bar; the largest rectangle under
+    // those bars is found with a stack of bars of rising height.
+    PixelRect largest;
+    std::vector<int> heights(static_cast<size_t>(columns) + 1, 0);
+    std::vector<int> rising;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            heights[column] = opaqueCell(column, row) ? heights[column] + 1 : 0;
+        rising.clear();
+        for (int column = 0; column <= columns; ++column) {
+            while (!rising.empty() && heights[rising.back()] >= heights[column]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if ((column - left) * height > largest.width * largest.height)
+                    largest = {left, row - height + 1, column - left, height};
+            }
+            rising.push_back(column);
+        }
+    }
+    // From cells to pixels, within the image.
+    const int left = std::max(largest.x * cell - shift, 0), top = std::max(largest.y * cell - shift, 0);
+    const int right = std::min((largest.x + largest.width) * cell - shift, width_);
+    const int bottom = std::min((largest.y + largest.height) * cell - shift, height_);
+    return largest.width == 0 ? PixelRect{} : PixelRect{left, top, right - left, bottom - top};
+}
+
 PixelRect Image::trimmedRect() const {
     int left = width_, top = height_, right = 0, bottom = 0;
     for (int y = 0; y < height_; ++y) {

@@ -28,6 +28,9 @@ public:
     uint32_t at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     std::string_view bytes() const;
     bool opaque() const;
+    // The largest rectangle of whole cells of opaque pixels, the first cell starting `shift` pixels before
+    // the image, where the edge repeats; empty if there is none.
+    PixelRect opaqueInside(int cell = 1, int shift = 0) const;
 
     // The rectangle around all that is visible, with a clear margin of one pixel where there is room,
     // so that edges fade out when the picture is turned or scaled. One pixel if nothing is visible.
