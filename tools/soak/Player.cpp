@@ -137,6 +137,9 @@ void Player::spin() {
               : finger_.chance(0.5) ? finger_.oneOf(kLineRows)
                                     : finger_.oneOf(kBonusRows));
 
+    // Autoplay switched on without cover waits lit for a spin's end, even once the bet is covered again.
+    if (AutoPlayController::getInstance().autoplayOptions.isStarted && finger_.press("autoplay_pause"))
+        app_.journal().reach("autoplay: paused as it waited");
     const std::int64_t before = app_.journal().spins();
     // Spin waits for the end of the count where it is the win being taken that covers the bet.
     if (finger_.press("autoplay_start") || !UIController::getInstance().spinButton->enabled())

@@ -39,11 +39,18 @@ void checkMeters(const UIController& ui, const Module& module, const Ledger& led
 
 void checkControls(const UIController& ui, const Module& module, const Ledger& ledger) {
     const AutoplayOptionsVO& autoplay = AutoPlayController::getInstance().autoplayOptions;
-    require(!autoplay.isStarted, "autoplay is running, but the game stays at rest");
+    // Switched on while spin was disabled, autoplay waits lit for the next spin's end, even if the bet is
+    // covered again meanwhile: the bets page changes the bet without switching it off.
+    const bool waitingLit = autoplay.isStarted && ui.autoPlayButtonOn->visible && !ui.spinButton->visible;
+    require(!autoplay.isStarted || waitingLit, "autoplay is running, but the game stays at rest");
     require(!ui.stopButton->visible, "the stop button shows at rest");
-    require(ui.spinButton->visible != autoplay.isActivate &&
-                ui.autoPlayButton->visible == autoplay.isActivate && !ui.autoPlayButtonOn->visible,
-            "at rest the wrong one of spin and the autoplay buttons shows");
+    if (waitingLit)
+        require(!ui.spinButton->visible && !ui.autoPlayButton->visible && ui.autoPlayButtonOn->visible,
+                "autoplay waits, but does not show as on");
+    else
+        require(ui.spinButton->visible != autoplay.isActivate &&
+                    ui.autoPlayButton->visible == autoplay.isActivate && !ui.autoPlayButtonOn->visible,
+                "at rest the wrong one of spin and the autoplay buttons shows");
     require(ui.spinButton->enabled() == ledger.covers(module), "at rest spin is {}",
             ledger.covers(module) ? "disabled though the bet is covered" : "enabled without cover");
     require(ui.linesBetTF->enabled() && (!ui.homeBtn || ui.homeBtn->enabled()),
