@@ -37,9 +37,14 @@ Bitmap readPixels(int width, int height) {
 /// A page on its way up.
 struct Streaming {
     std::unique_ptr<PageDecoder::Handle> decoding;
+    /// Made with the first texels: the software driver clears all of its storage then, at some cost, and
+    /// pages that are started together should not all pay it in the same frame.
     std::shared_ptr<GlTexture> texture;
     std::size_t copied = 0;
     std::size_t size = 0;
+    /// The band being copied, and its rows that are up.
+    PageDecoder::Band band;
+    int bandRowsCopied = 0;
 };
 
 } // namespace
@@ -86,41 +91,61 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
 
     auto* streaming = static_cast<Streaming*>(page.streaming.get());
     // Begun afresh after a lost context.
-    if (!streaming || streaming->texture->lost()) {
+    if (!streaming || (streaming->texture && streaming->texture->lost())) {
         const bool decode = textureFormat != TextureFormat::Astc;
         auto started = std::make_shared<Streaming>(Streaming{
             decoder_.start(page.compressed, page.width, page.height, decode,
                            textureFormat == TextureFormat::Bgra),
-            std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_), 0,
+            nullptr, 0,
             static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * (decode ? 4 : 1)});
         streaming = started.get();
         page.streaming = std::move(started);
     }
-    const auto texture = [&]() -> const GlTexture& { return *streaming->texture; };
+    const auto texture = [&]() -> const GlTexture& {
+        if (!streaming->texture)
+            streaming->texture =
+                std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_);
+        return *streaming->texture;
+    };
 
     const auto finish = [&] {
+        texture();
         page.uploaded = streaming->texture;
         page.streaming = nullptr;
         return 1.0;
     };
-    PageDecoder::Band band;
+    const std::size_t allowance = budget;
+    PageDecoder::Band& band = streaming->band;
+    int& rowsCopied = streaming->bandRowsCopied;
     while (budget > 0) {
-        switch (streaming->decoding->take(band, wait)) {
-        case PageDecoder::Next::NotYet:
-            return static_cast<double>(streaming->copied) / static_cast<double>(streaming->size);
-        case PageDecoder::Next::Damaged:
-            trace("damaged texture");
-            texture().storeNothing(textureFormat);
-            return finish();
-        case PageDecoder::Next::Done:
-            return finish();
-        case PageDecoder::Next::Band:
-            texture().fill(textureFormat, page.width, band.top, band.rows, band.bytes);
-            streaming->copied += band.bytes.size();
-            budget -= std::min(budget, band.bytes.size());
-            if (streaming->decoding->finished())
+        if (rowsCopied == band.rows) {
+            switch (streaming->decoding->take(band, wait)) {
+            case PageDecoder::Next::NotYet:
+                return static_cast<double>(streaming->copied) / static_cast<double>(streaming->size);
+            case PageDecoder::Next::Damaged:
+                trace("damaged texture");
+                texture().storeNothing(textureFormat);
                 return finish();
+            case PageDecoder::Next::Done:
+                return finish();
+            case PageDecoder::Next::Band:
+                rowsCopied = 0;
+            }
         }
+        const std::size_t rowBytes = band.bytes.size() / static_cast<std::size_t>(band.rows);
+        auto rows = static_cast<std::size_t>(band.rows - rowsCopied);
+        // Blocks come in one piece. Of texels, what is left of a band goes up whole, unless it is more than
+        // all that the call may copy: then it goes in parts of that size.
+        if (textureFormat != TextureFormat::Astc && rows * rowBytes > allowance)
+            rows = std::clamp<std::size_t>(allowance / rowBytes, 1, rows);
+        const std::size_t bytes = rows * rowBytes;
+        texture().fill(textureFormat, page.width, band.top + rowsCopied, static_cast<int>(rows),
+                       std::span(band.bytes).subspan(static_cast<std::size_t>(rowsCopied) * rowBytes, bytes));
+        rowsCopied += static_cast<int>(rows);
+        streaming->copied += bytes;
+        budget -= std::min(budget, bytes);
+        if (rowsCopied == band.rows && streaming->decoding->finished())
+            return finish();
     }
     return std::min(static_cast<double>(streaming->copied) / static_cast<double>(streaming->size),
                     std::nextafter(1.0, 0.0));

@@ -173,35 +173,41 @@ TEST_F(GlRendererTest, DrawsBakedTexturesInEveryFormatAndNothingForADamagedTextu
 }
 
 TEST_F(GlRendererTest, UploadsABakedPageInStepsAndDrawsItAsAWholeOne) {
-    // Ten bands of texels; the blocks of ASTC go up in one.
+    // Ten bands of texels; the blocks of ASTC go up in one. A budget smaller than a band takes it in parts.
     const auto packed = packAstc(twoHalves(8, 600));
     constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
-    for (const auto format : {TextureFormat::Astc, TextureFormat::Rgba, TextureFormat::Bgra}) {
-        renderer.textureFormat = format;
-        const TexturePage page(8, 600, packed);
-        const TexturePage drawnEarly(8, 600, packed);
-        std::vector<double> shares;
-        while ((shares.empty() || shares.back() < 1) && shares.size() < 20) {
-            std::size_t budget = kBand;
-            shares.push_back(renderer.uploadSome(page, budget, true));
-            if (shares.back() < 1) {
-                EXPECT_EQ(budget, 0U);
+    const struct {
+        std::size_t budget;
+        std::size_t steps;
+    } budgets[] = {{kBand, 10}, {kBand * 2, 5}, {kBand / 4, 38}};
+    for (const auto& [stepBudget, steps] : budgets)
+        for (const auto format : {TextureFormat::Astc, TextureFormat::Rgba, TextureFormat::Bgra}) {
+            SCOPED_TRACE(stepBudget);
+            renderer.textureFormat = format;
+            const TexturePage page(8, 600, packed);
+            const TexturePage drawnEarly(8, 600, packed);
+            std::vector<double> shares;
+            while ((shares.empty() || shares.back() < 1) && shares.size() < 50) {
+                std::size_t budget = stepBudget;
+                shares.push_back(renderer.uploadSome(page, budget, true));
+                if (shares.back() < 1) {
+                    EXPECT_EQ(budget, 0U);
+                }
             }
-        }
-        EXPECT_EQ(shares.size(), format == TextureFormat::Astc ? 1U : 10U);
-        EXPECT_TRUE(std::ranges::adjacent_find(shares, std::greater_equal<>()) == shares.end());
-        std::size_t budget = kBand;
-        renderer.uploadSome(drawnEarly, budget, false);
+            EXPECT_EQ(shares.size(), format == TextureFormat::Astc ? 1U : steps);
+            EXPECT_TRUE(std::ranges::adjacent_find(shares, std::greater_equal<>()) == shares.end());
+            std::size_t budget = stepBudget;
+            renderer.uploadSome(drawnEarly, budget, false);
 
-        list.reset(kSide, kSide);
-        add({0, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &page});
-        add({kSide / 2, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &drawnEarly});
-        const Bitmap shot = drawn();
-        for (const int x : {8, 24})
-            for (int y = 0; y < kSide; ++y)
-                EXPECT_THAT(rgbAt(shot, x, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255))
-                    << x << ", " << y;
-    }
+            list.reset(kSide, kSide);
+            add({0, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &page});
+            add({kSide / 2, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &drawnEarly});
+            const Bitmap shot = drawn();
+            for (const int x : {8, 24})
+                for (int y = 0; y < kSide; ++y)
+                    EXPECT_THAT(rgbAt(shot, x, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255))
+                        << x << ", " << y;
+        }
 }
 
 TEST_F(GlRendererTest, ADamagedPageUploadedInStepsEndsAtOnceAndDrawsNothing) {
