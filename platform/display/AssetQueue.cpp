@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace gw {
 namespace {
@@ -41,6 +42,10 @@ void AssetQueue::load(std::function<void(double)> progress) {
         next.name = std::move(name);
     }
     queued_.clear();
+    keepLoading(std::move(progress));
+}
+
+void AssetQueue::keepLoading(std::function<void(double)> progress) {
     loading_ = everyFrame([this, progress = std::move(progress)](double) {
         const double share = loadSome();
         if (waiting_.empty())
@@ -50,10 +55,46 @@ void AssetQueue::load(std::function<void(double)> progress) {
     });
 }
 
+void AssetQueue::loadAhead(std::string atlasName) {
+    if (loaded_.contains(atlasName) ||
+        std::ranges::find(waiting_, atlasName, &Waiting::name) != waiting_.end())
+        return;
+    Waiting& next = waiting_.emplace_back();
+    next.atlas.emplace(atlasName, Upload::InSteps);
+    next.weight = weight(atlasName + ".astc.zst");
+    next.name = std::move(atlasName);
+    if (!loading_.pending())
+        keepLoading(nullptr);
+}
+
+std::optional<Atlas> AssetQueue::take(std::string_view name) {
+    std::optional<Atlas> taken;
+    if (const auto found = loaded_.find(name); found != loaded_.end()) {
+        taken.emplace(std::move(found->second));
+        loaded_.erase(found);
+        return taken;
+    }
+    const auto found = std::ranges::find(waiting_, name, &Waiting::name);
+    if (found == waiting_.end() || !found->atlas)
+        return taken;
+    std::size_t everything = SIZE_MAX;
+    found->atlas->uploadSome(everything, true);
+    taken = std::move(found->atlas);
+    bytesLoaded_ += found->weight;
+    waiting_.erase(found);
+    return taken;
+}
+
+void AssetQueue::drop(std::string_view name) {
+    if (const auto found = loaded_.find(name); found != loaded_.end())
+        loaded_.erase(found);
+    std::erase_if(waiting_, [name](const Waiting& waiting) { return waiting.name == name; });
+}
+
 double AssetQueue::loadSome() {
     if (waiting_.empty())
         return 1;
-    std::size_t budget = kBytesAFrame;
+    std::size_t budget = bytesAFrame_;
     const bool wait = Runtime::current().steadyPace;
     Waiting& front = waiting_.front();
     const double uploaded =

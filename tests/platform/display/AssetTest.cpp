@@ -1,6 +1,7 @@
 #include "display/StageFixture.h"
 
 #include "platform/display/AssetQueue.h"
+#include "platform/display/Image.h"
 #include "platform/display/ParticleEmitter.h"
 #include "platform/display/TextField.h"
 
@@ -33,6 +34,89 @@ TEST_F(AssetTest, TheQueueLoadsAnAtlasAStepAndAPictureKeepsItsPage) {
     panel = {};
     EXPECT_EQ(TexturePage::liveCount(), pagesBefore);
 }
+
+/// With a renderer and without one.
+class AheadTest : public StageFixture, public testing::WithParamInterface<Rendering> {
+protected:
+    AheadTest() : StageFixture(GetParam()) {}
+
+    /// Small enough that the kit takes many frames.
+    static constexpr std::size_t kBytesAFrame = std::size_t{32} << 10;
+
+    static bool up(const Texture& picture) {
+        return !picture.page->streaming && (!Runtime::current().renderer() || picture.page->uploaded);
+    }
+    /// Steps until it is loaded; how many it took.
+    int loadedAfter(const AssetQueue& queue, const char* name) {
+        int steps = 0;
+        for (; steps < 200 && !queue.atlas(name); ++steps)
+            advance(1);
+        return steps;
+    }
+};
+
+TEST_P(AheadTest, WhatIsLoadedAheadIsUpBeforeItIsAskedForAndWhatIsAskedForSoonerComesWhole) {
+    AssetQueue queue(kBytesAFrame);
+    for (const char* name : {"kit", "effects", "kit"})
+        queue.loadAhead(name);
+    EXPECT_EQ(queue.atlas("kit"), nullptr);
+    advance(1);
+    if (runtime.renderer())
+        EXPECT_EQ(queue.atlas("kit"), nullptr);
+
+    // The effects wait behind the kit, and come up whole when they are asked for.
+    std::optional<Atlas> effects = queue.take("effects");
+    ASSERT_TRUE(effects);
+    const Frames early = effects->getTextures("");
+    ASSERT_FALSE(early.empty());
+    EXPECT_TRUE(std::ranges::all_of(early, up));
+    const Atlas whole("effects");
+    const auto shot = [&](const Texture& picture) {
+        root.releaseChildren();
+        root.add<Image>(picture);
+        advance(1);
+        return stage.drawToBitmap().rgba;
+    };
+    if (runtime.renderer())
+        EXPECT_EQ(shot(early.front()), shot(whole.getTextures("").front()));
+
+    const int steps = loadedAfter(queue, "kit");
+    ASSERT_NE(queue.atlas("kit"), nullptr);
+    EXPECT_TRUE(up(queue.atlas("kit")->getTexture("panel")));
+    EXPECT_GT(steps, runtime.renderer() ? 4 : 0);
+    std::optional<Atlas> kit = queue.take("kit");
+    ASSERT_TRUE(kit);
+    EXPECT_EQ(kit->getTexture("panel").width, 192);
+    EXPECT_EQ(queue.atlas("kit"), nullptr);
+    EXPECT_FALSE(queue.take("kit"));
+    EXPECT_FALSE(queue.take("effects"));
+}
+
+TEST_P(AheadTest, DroppedOnItsWayAnAtlasLeavesNothingBehindAndCanComeAgain) {
+    const std::size_t pagesBefore = TexturePage::liveCount();
+    auto queue = std::make_unique<AssetQueue>(kBytesAFrame);
+    queue->loadAhead("kit");
+    queue->loadAhead("effects");
+    advance(2);
+    queue->drop("kit");
+    queue->drop("effects");
+    EXPECT_EQ(TexturePage::liveCount(), pagesBefore);
+    advance(3);
+    EXPECT_FALSE(queue->take("kit"));
+
+    queue->loadAhead("kit");
+    loadedAfter(*queue, "kit");
+    ASSERT_NE(queue->atlas("kit"), nullptr);
+    queue->loadAhead("effects");
+    advance(1);
+    // Gone with its queue, half loaded, while its decoding goes on.
+    queue.reset();
+    advance(2);
+    EXPECT_EQ(TexturePage::liveCount(), pagesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderings, AheadTest, testing::Values(Rendering::Off, Rendering::Offscreen),
+                         [](const auto& test) { return test.param == Rendering::Off ? "Off" : "Offscreen"; });
 
 TEST_F(AssetTest, WhatIsMissingIsLoggedAndDrawsNothing) {
     const Atlas atlas("nowhere");
