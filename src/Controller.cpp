@@ -71,6 +71,7 @@ void Controller::startReelsSpin() {
     mathematica.nextReelInit();
     if (std::exchange(model.cleanVulkanoFlag, false))
         AssetsVulcano::cleanAtlases();
+    loadBonusAtlasesAhead();
 
     addMessage(model.defaultStartMessage);
     ui().reelsHolder->startRotate();
@@ -80,6 +81,16 @@ void Controller::startReelsSpin() {
     ui().setSpinButtonEnabled(false);
     // A free spin's count-up leaves the stop button up, with nothing left for it to stop.
     ui().setStopButtonVisible(false);
+}
+
+void Controller::loadBonusAtlasesAhead() {
+    if (model.globalGameMode == Model::VULKAN_MODE_PLAY) {
+        if (mathematica.isVulkanoGameClosing() && mathematica.m_volcano.isMysteryPrize())
+            AssetsVulcano::loadBigAhead();
+    } else if (mathematica.isVulkanoBonusWon() && !mathematica.checkLoveBonus()) {
+        // After a love bonus they follow it, and come once its own atlases have gone.
+        AssetsVulcano::loadAhead();
+    }
 }
 
 void Controller::showFreeSymbolinReel(int reelId) {

@@ -61,6 +61,8 @@ private:
     static UIController& ui();
     void comeToRest();
 
+    /// Begins on what the spin just begun leads to, while it plays.
+    void loadBonusAtlasesAhead();
     void orderNudges();
     void showHints();
     void endHint();

@@ -8,6 +8,7 @@
 #include "objects/game/minigames/IMiniGames.h"
 #include "objects/game/minigames/ScreenFader.h"
 #include "objects/game/minigames/lovegame/AssetsLove.h"
+#include "objects/game/vulkan/AssetsVulcano.h"
 #include "objects/game/vulkan/VulcanController.h"
 #include "platform/runtime/Log.h"
 #include "sounds/SoundController.h"
@@ -226,9 +227,10 @@ void Controller::hideLoveImages() {
 
 void Controller::afterLoveGame() {
     AssetsLove::cleanLoveAtlases();
-    if (mathematica.checkVulkanoBonus())
+    if (mathematica.checkVulkanoBonus()) {
+        AssetsVulcano::loadAhead();
         after(kAfterLove - kFaderOut, [this] { checkAfterLoveGame(); });
-    else if (AutoPlayController::getInstance().autoplayOptions.isActivate)
+    } else if (AutoPlayController::getInstance().autoplayOptions.isActivate)
         after(kAfterLove, [this] { endBonus(); });
     else
         endBonus();

@@ -74,6 +74,8 @@ public:
     std::vector<SBonusPrize> love_getPrizes(int level) const { return m_bonus.getPrizes(level); }
 
     bool isVulkanoGameClosing() const { return m_volcano.isClosing(); }
+    /// Whether the spin begun last has won volcano games, before anything is announced.
+    bool isVulkanoBonusWon() const { return m_volcano.isStarted(); }
     /// If volcano games are due, also announces them in the model.
     bool checkVulkanoBonus();
     /// The picked volcano's free spins, then what the others show.
