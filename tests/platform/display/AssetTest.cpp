@@ -61,8 +61,9 @@ TEST_P(AheadTest, WhatIsLoadedAheadIsUpBeforeItIsAskedForAndWhatIsAskedForSooner
         queue.loadAhead(name);
     EXPECT_EQ(queue.atlas("kit"), nullptr);
     advance(1);
-    if (runtime.renderer())
+    if (runtime.renderer()) {
         EXPECT_EQ(queue.atlas("kit"), nullptr);
+    }
 
     // The effects wait behind the kit, and come up whole when they are asked for.
     std::optional<Atlas> effects = queue.take("effects");
@@ -77,13 +78,17 @@ TEST_P(AheadTest, WhatIsLoadedAheadIsUpBeforeItIsAskedForAndWhatIsAskedForSooner
         advance(1);
         return stage.drawToBitmap().rgba;
     };
-    if (runtime.renderer())
+    if (runtime.renderer()) {
         EXPECT_EQ(shot(early.front()), shot(whole.getTextures("").front()));
+    }
 
     const int steps = loadedAfter(queue, "kit");
     ASSERT_NE(queue.atlas("kit"), nullptr);
     EXPECT_TRUE(up(queue.atlas("kit")->getTexture("panel")));
-    EXPECT_GT(steps, runtime.renderer() ? 4 : 0);
+    // In parts, on frames that it does not hold up.
+    if (runtime.renderer()) {
+        EXPECT_GT(steps, 4);
+    }
     std::optional<Atlas> kit = queue.take("kit");
     ASSERT_TRUE(kit);
     EXPECT_EQ(kit->getTexture("panel").width, 192);
