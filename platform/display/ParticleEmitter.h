@@ -13,7 +13,7 @@ public:
     /// Reads "particles/<effect>.xml", which names its picture in `pictures`.
     ParticleEmitter(std::string_view effect, const Atlas& pictures);
     ParticleEmitter(const ParticleEffect& effect, Texture picture);
-    /// For a turning effect: the frames of its picture through half a turn.
+    /// One picture, or for a turning effect the frames of it through half a turn.
     ParticleEmitter(const ParticleEffect& effect, Frames turning);
 
     /// Where new particles appear, in the node's own coordinates, and how far to either side of that.
