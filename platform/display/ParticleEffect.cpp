@@ -3,7 +3,8 @@
 namespace gw {
 
 ParticleEffect::ParticleEffect(const XmlElement& description)
-    : picture(description.attribute("picture")), additive(description.attribute("blend") == "additive") {
+    : picture(description.attribute("picture")), additive(description.attribute("blend") == "additive"),
+      turning(description.attribute("turning") == "true") {
     const auto read = [&](std::string_view element, std::string_view key, double fallback = 0) {
         return description.child(element).number(key, fallback);
     };

@@ -8,6 +8,7 @@ namespace gw {
 /// What a particle emitter emits. Every element of its description is optional:
 ///
 ///     <particles picture="spark" blend="additive">      or "normal", the default
+///                turning="true"                        the picture is a clip of it turning (see below)
 ///       <emit rate="80" max="200" spreadX="20" spreadY="0"/>   a second; in the air at once; to either side
 ///       <life value="1.2" vary="0.3"/>                  seconds
 ///       <angle value="-90" vary="30"/>                  degrees clockwise from the right: -90 is up
@@ -21,6 +22,10 @@ namespace gw {
 ///     </particles>
 ///
 /// Each particle draws its own number evenly from `value - vary` to `value + vary`.
+///
+/// A turning picture is a clip, `<picture>_01` on, that turns it clockwise about its middle through half a
+/// turn in even steps. A particle then shows the frame nearest its rotation upright, flipped both ways for
+/// the other half turn: the software driver draws an upright picture several times faster than a turned one.
 struct ParticleEffect {
     struct Range {
         double value = 0, vary = 0;
@@ -30,6 +35,7 @@ struct ParticleEffect {
 
     std::string picture;
     bool additive;
+    bool turning;
     double rate;
     std::size_t max;
     Point spread, gravity;

@@ -5,6 +5,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace gw {
 namespace {
@@ -25,13 +26,19 @@ Color blend(Color from, Color to, double share) {
 } // namespace
 
 ParticleEmitter::ParticleEmitter(std::string_view effect, const Atlas& pictures)
-    : ParticleEmitter(*bakedDescription<ParticleEffect>("particles/" + std::string(effect) + ".xml"), {}) {
-    if (!effect_.picture.empty())
-        picture_ = pictures.getTexture(effect_.picture);
+    : ParticleEmitter(*bakedDescription<ParticleEffect>("particles/" + std::string(effect) + ".xml"),
+                      Frames{}) {
+    if (effect_.picture.empty())
+        return;
+    pictures_ = effect_.turning ? pictures.getTextures(effect_.picture + "_")
+                                : Frames{pictures.getTexture(effect_.picture)};
 }
 
 ParticleEmitter::ParticleEmitter(const ParticleEffect& effect, Texture picture)
-    : spreadX(effect.spread.x), spreadY(effect.spread.y), effect_(effect), picture_(std::move(picture)),
+    : ParticleEmitter(effect, Frames{std::move(picture)}) {}
+
+ParticleEmitter::ParticleEmitter(const ParticleEffect& effect, Frames turning)
+    : spreadX(effect.spread.x), spreadY(effect.spread.y), effect_(effect), pictures_(std::move(turning)),
       random_(nextSeed()) {
     touchable = false;
 }
@@ -96,9 +103,12 @@ void ParticleEmitter::spawn(Point around) {
 }
 
 void ParticleEmitter::paint(Painter& painter) const {
-    if (!picture_)
+    if (pictures_.empty() || !pictures_.front())
         return;
-    const Transform centred{1, 0, 0, 1, -picture_.width / 2, -picture_.height / 2};
+    const Texture& still = pictures_.front();
+    const Transform centred{1, 0, 0, 1, -still.width / 2, -still.height / 2};
+    // Frames of a half turn; a particle of the other half shows them flipped both ways.
+    const auto steps = static_cast<long>(effect_.turning ? pictures_.size() : 0);
     for (const Particle& particle : particles_) {
         const double lived = particle.age / particle.life;
         const double faded =
@@ -109,12 +119,19 @@ void ParticleEmitter::paint(Painter& painter) const {
             color[3] = 0;
 
         const double scale =
-            std::lerp(effect_.startSize, effect_.endSize, lived) * particle.size / picture_.width;
+            std::lerp(effect_.startSize, effect_.endSize, lived) * particle.size / still.width;
+        const Point at = particle.position;
+        if (steps > 0) {
+            const long turn = std::lround(particle.rotation / std::numbers::pi * static_cast<double>(steps));
+            const long frame = (turn % (2 * steps) + 2 * steps) % (2 * steps);
+            const double flip = frame < steps ? 1 : -1;
+            painter.draw(pictures_[static_cast<std::size_t>(frame % steps)],
+                         Transform{flip * scale, 0, 0, flip * scale, at.x, at.y} * centred, color);
+            continue;
+        }
         const double cos = std::cos(particle.rotation) * scale;
         const double sin = std::sin(particle.rotation) * scale;
-        painter.draw(picture_,
-                     Transform{cos, sin, -sin, cos, particle.position.x, particle.position.y} * centred,
-                     color);
+        painter.draw(still, Transform{cos, sin, -sin, cos, at.x, at.y} * centred, color);
     }
 }
 

@@ -13,6 +13,8 @@ public:
     /// Reads "particles/<effect>.xml", which names its picture in `pictures`.
     ParticleEmitter(std::string_view effect, const Atlas& pictures);
     ParticleEmitter(const ParticleEffect& effect, Texture picture);
+    /// One picture, or for a turning effect the frames of it through half a turn.
+    ParticleEmitter(const ParticleEffect& effect, Frames turning);
 
     /// Where new particles appear, in the node's own coordinates, and how far to either side of that.
     /// Tween them with Tween::value.
@@ -41,7 +43,8 @@ private:
     void spawn(Point around);
 
     ParticleEffect effect_;
-    Texture picture_;
+    /// One picture, or those of it turning.
+    Frames pictures_;
     std::vector<Particle> particles_;
     /// A stream of its own: particles exist only when drawn, and drawing must not change a replay.
     Random random_;

@@ -256,5 +256,37 @@ TEST_F(RenderedTest, ParticlesAreEmittedAtTheirRateAndLiveOutTheirTimeWithoutTou
     EXPECT_EQ(runtime.cosmetic().next(), untouched.next());
 }
 
+TEST_F(RenderedTest, ATurningPictureShowsUprightTheFrameNearestEachParticlesTurn) {
+    // Four frames to a half turn, 45 degrees apart; the other half shows them flipped both ways.
+    const Frames turning{picture(8, 8), picture(8, 8), picture(8, 8), picture(8, 8)};
+    struct Case {
+        int degrees;
+        std::size_t frame;
+        bool flipped;
+    };
+    for (const Case& turn : {Case{0, 0, false}, Case{40, 1, false}, Case{100, 2, false}, Case{170, 0, true},
+                             Case{-50, 3, true}, Case{260, 2, true}}) {
+        const ParticleEffect effect(*XmlElement::parse(
+            R"(<particles turning="true"><emit rate="60" max="1"/><life value="10"/><speed value="0"/>)"
+            R"(<size start="16"/><rotation value=")" +
+            std::to_string(turn.degrees) + R"("/></particles>)"));
+        const auto emitter = root.addAt<ParticleEmitter>({100, 100}, effect, turning);
+        emitter->start();
+        advance(2);
+        ASSERT_EQ(quads(), 1U) << turn.degrees;
+        const auto& list = stage.drawList();
+        EXPECT_EQ(list.batches.front().state.page, turning[turn.frame].page.get()) << turn.degrees;
+        const auto& c = list.vertices;
+        EXPECT_TRUE(c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x)
+            << turn.degrees;
+        EXPECT_EQ(c[0].x > c[1].x, turn.flipped) << turn.degrees;
+        EXPECT_EQ(c[0].y > c[2].y, turn.flipped) << turn.degrees;
+        EXPECT_NEAR((c[0].x + c[3].x) / 2, 100, 1e-3) << turn.degrees;
+        EXPECT_NEAR(std::abs(c[1].x - c[0].x), 16, 1e-3) << turn.degrees;
+        emitter->release();
+        advance(1);
+    }
+}
+
 } // namespace
 } // namespace gw
