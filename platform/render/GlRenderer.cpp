@@ -37,8 +37,8 @@ Bitmap readPixels(int width, int height) {
 /// A page on its way up.
 struct Streaming {
     std::unique_ptr<PageDecoder::Handle> decoding;
-    /// Made with the first texels: the software driver clears all of its storage then, at some cost, and
-    /// pages that are started together should not all pay it in the same frame.
+    /// Made as the page is started, while its first band is decoded: made with the texels, the software
+    /// driver's clearing of its storage took a long frame of its own.
     std::shared_ptr<GlTexture> texture;
     std::size_t copied = 0;
     std::size_t size = 0;
@@ -91,25 +91,19 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
 
     auto* streaming = static_cast<Streaming*>(page.streaming.get());
     // Begun afresh after a lost context.
-    if (!streaming || (streaming->texture && streaming->texture->lost())) {
+    if (!streaming || streaming->texture->lost()) {
         const bool decode = textureFormat != TextureFormat::Astc;
         auto started = std::make_shared<Streaming>(Streaming{
             decoder_.start(page.compressed, page.width, page.height, decode,
                            textureFormat == TextureFormat::Bgra),
-            nullptr, 0,
+            std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_), 0,
             static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * (decode ? 4 : 1)});
         streaming = started.get();
         page.streaming = std::move(started);
     }
-    const auto texture = [&]() -> const GlTexture& {
-        if (!streaming->texture)
-            streaming->texture =
-                std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_);
-        return *streaming->texture;
-    };
+    const auto texture = [&]() -> const GlTexture& { return *streaming->texture; };
 
     const auto finish = [&] {
-        texture();
         page.uploaded = streaming->texture;
         page.streaming = nullptr;
         return 1.0;
