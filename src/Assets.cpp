@@ -28,6 +28,10 @@ void Assets::loadAssets(std::function<void(double)> progress) {
         AtlasShelf::enqueue("debug");
     AtlasShelf::getInstance().queue.enqueueFont(Fonts::kAvalanche);
     AtlasShelf::getInstance().queue.load(std::move(progress));
+    // Asked for by the control bar, or later by the double-up and the bonus games; decoded beside the queue,
+    // they take nothing from its progress or from the frames that show them first.
+    for (const char* style : {Fonts::kVerdana, Fonts::kGold})
+        Fonts::prepare(style);
 }
 
 void Assets::initializeAtlases() {

@@ -11,6 +11,10 @@ Font Fonts::getFont(std::string_view style) {
     return {std::string(style), static_cast<unsigned>(Stage::current().font(style)->size())};
 }
 
+void Fonts::prepare(std::string_view style) {
+    Stage::current().prepareFont(style);
+}
+
 Font Fonts::getMessageFont() {
     Stage& stage = Stage::current();
     stage.registerFont(kMessageFace, stage.font(kIndicator));

@@ -18,6 +18,8 @@ struct Fonts {
 
     /// Builds and registers the style's font on the first request.
     static Font getFont(std::string_view style);
+    /// Has the style's texture decoded away from the frames, ahead of its first request.
+    static void prepare(std::string_view style);
     /// The typeface of the message line and the debug menu, to which Indicator answers.
     static Font getMessageFont();
 };

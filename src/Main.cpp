@@ -1,10 +1,12 @@
 #include "Main.h"
 
 #include "AtlasShelf.h"
+#include "Fonts.h"
 #include "objects/vo/UIOptionsVO.h"
 #include "platform/display/Atlas.h"
 #include "platform/display/Clip.h"
 #include "platform/runtime/Log.h"
+#include "platform/services/HouseAdvert.h"
 #include "screens/mobile/ScreensHolder.h"
 #include "sounds/SoundController.h"
 #include "utils/Constants.h"
@@ -19,7 +21,9 @@ namespace {
 
 constexpr const char* kShareMessage = "Grottowhelm Slot! Savage love for risk.";
 /// What the shell needs before it can show anything. They are decoded while the splash plays.
-constexpr std::array kLauncherAtlases{"explorer", "background", "main", "load"};
+constexpr std::array kLauncherAtlases{
+    "explorer", "background", "main", "load", ScreensHolder::kWidgetAtlas, HouseAdvert::kAtlas};
+constexpr std::array kLauncherFonts{Fonts::kIndicator, Fonts::kClarendon};
 
 int deviceKind(const std::string& manufacturer) {
     if (manufacturer.find("iOS") != std::string::npos)
@@ -53,9 +57,15 @@ void fillConstants(const Settings& settings) {
 Main::Main(Runtime& runtime) : runtime_(runtime), stage_(std::in_place, runtime) {
     // From the start, because a window can change its size while the splash plays.
     stage_->resized.connect(*this, [this](int width, int height) { fitViewport(width, height); });
-    for (const char* atlas : kLauncherAtlases)
-        AtlasShelf::prepare(atlas);
     showSplash();
+    // Not before the splash's first frame, which waits for all that comes first; nor does its decoding
+    // take the cores from the splash's.
+    after({}, [this] {
+        for (const char* atlas : kLauncherAtlases)
+            AtlasShelf::prepare(atlas);
+        for (const char* font : kLauncherFonts)
+            stage_->prepareFont(font);
+    });
 }
 
 Main::~Main() {

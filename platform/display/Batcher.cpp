@@ -58,6 +58,12 @@ Rect opaqueInside(const Piece& piece) {
     return {std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
 }
 
+/// Only a large piece can hide others or be cut round what hides it, and only an upright one: any other,
+/// however large, is batched with its neighbours.
+bool goesAlone(const Piece& piece, const Rect& shown, double leastCover) {
+    return piece.state.opaque || (areaOf(shown) >= leastCover && piece.upright());
+}
+
 } // namespace
 
 void Batcher::begin(int stageWidth, int stageHeight) {
@@ -84,8 +90,7 @@ void Batcher::addOfMesh(const Piece& piece) {
         shown = shown.intersected(*piece.state.scissor);
     if (shown.empty())
         return;
-    // Large or opaque pieces may hide others or be cut, so they go alone.
-    if (areaOf(shown) >= leastCover_ || piece.state.opaque)
+    if (goesAlone(piece, shown, leastCover_))
         return add(piece);
 
     if (!meshOpen_ || entries_.back().piece.state != piece.state) {
@@ -99,36 +104,29 @@ void Batcher::addOfMesh(const Piece& piece) {
     meshPieces_.push_back(piece);
 }
 
-void Batcher::divide(const std::vector<Piece>& pieces, std::vector<MeshRun>& runs) const {
-    runs.clear();
-    for (std::size_t index = 0; index < pieces.size(); ++index) {
-        const Piece& piece = pieces[index];
-        Rect shown = piece.bounds().intersected(stage_);
-        if (piece.state.scissor)
-            shown = shown.intersected(*piece.state.scissor);
-        if (shown.empty())
-            continue;
-        const bool alone = areaOf(shown) >= leastCover_ || piece.state.opaque;
-        MeshRun* last = runs.empty() ? nullptr : &runs.back();
-        if (alone || !last || last->alone || last->first + last->count != index ||
-            pieces[last->first].state != piece.state)
-            runs.push_back({index, 1, shown, alone});
-        else
-            *last = {last->first, last->count + 1, last->shown.united(shown), false};
-    }
+void Batcher::divide(const Piece& piece, std::size_t index, std::vector<MeshRun>& runs) const {
+    Rect shown = piece.bounds().intersected(stage_);
+    if (piece.state.scissor)
+        shown = shown.intersected(*piece.state.scissor);
+    if (shown.empty())
+        return;
+    const bool alone = goesAlone(piece, shown, leastCover_);
+    MeshRun* last = runs.empty() ? nullptr : &runs.back();
+    if (alone || !last || last->alone || last->first + last->count != index ||
+        last->piece.state != piece.state)
+        return runs.push_back({piece, index, 1, shown, alone});
+    ++last->count;
+    last->shown = last->shown.united(shown);
 }
 
 void Batcher::addPlaced(const PlacedMesh& placed) {
     meshOpen_ = false;
     for (const MeshRun& run : placed.runs) {
-        const Piece& first = placed.pieces[run.first];
-        if (run.alone) {
-            entries_.push_back({first, run.shown});
+        entries_.push_back({run.piece, run.shown});
+        if (run.alone)
             continue;
-        }
-        entries_.push_back({first, run.shown});
         Entry& taker = entries_.back();
-        taker.placed = &first;
+        taker.placed = &placed.corners[run.first * 4];
         taker.countOfMesh = static_cast<int>(run.count);
     }
 }
@@ -146,9 +144,11 @@ const DrawList& Batcher::finish() {
 }
 
 void Batcher::emit(const Entry& drawn) {
+    if (drawn.placed)
+        return list_.addQuads(drawn.piece.state,
+                              {drawn.placed, static_cast<std::size_t>(drawn.countOfMesh) * 4});
     if (drawn.countOfMesh > 0) {
-        const Piece* const pieces =
-            drawn.placed ? drawn.placed : &meshPieces_[static_cast<std::size_t>(drawn.firstOfMesh)];
+        const Piece* const pieces = &meshPieces_[static_cast<std::size_t>(drawn.firstOfMesh)];
         for (int i = 0; i < drawn.countOfMesh; ++i)
             list_.addQuad(pieces[i].state, pieces[i].corners);
         return;

@@ -14,9 +14,10 @@ public:
     /// Like `add`, for the pieces of one mesh: small ones that follow each other in one state are hidden,
     /// batched and drawn together, so that a mesh of thousands costs little more than one picture.
     void addOfMesh(const Piece& piece);
-    /// Cuts pieces that are already on the stage into the runs in which `addPlaced` takes them.
-    void divide(const std::vector<Piece>& pieces, std::vector<MeshRun>& runs) const;
-    /// The pieces and their runs must last until `finish`.
+    /// Puts a piece that is already on the stage, the mesh's `index`th, into the runs in which `addPlaced`
+    /// takes them, in order.
+    void divide(const Piece& piece, std::size_t index, std::vector<MeshRun>& runs) const;
+    /// Its corners and runs must last until `finish`.
     void addPlaced(const PlacedMesh& placed);
     const DrawList& finish();
     Rect stage() const { return stage_; }
@@ -36,8 +37,8 @@ private:
         /// For the small pieces of a mesh that it stands for, where they lie in `meshPieces_`.
         int firstOfMesh = kNone;
         int countOfMesh = 0;
-        /// Or, for a placed mesh's run, where they lie there.
-        const Piece* placed = nullptr;
+        /// Or, for a placed mesh's run, where their corners lie.
+        const Vertex* placed = nullptr;
     };
     struct Group {
         int first, last, count;

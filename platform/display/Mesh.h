@@ -35,6 +35,8 @@ struct Piece {
 
 /// Pieces of a mesh that follow each other on the stage and are hidden, batched and drawn as one.
 struct MeshRun {
+    /// The first, which stands for the others in all but its corners.
+    Piece piece;
     std::size_t first = 0;
     std::size_t count = 0;
     /// The box around what shows of them.
@@ -45,7 +47,10 @@ struct MeshRun {
 
 /// A mesh as last placed on the stage, so that one which stays where it is is not placed again each frame.
 struct PlacedMesh {
-    std::vector<Piece> pieces;
+    /// Four a piece, as they go into a draw list: a frame copies them in runs.
+    std::vector<Vertex> corners;
+    /// Theirs before the fade, so that a fade need not place the mesh again.
+    std::vector<Rgba> unfaded;
     std::vector<MeshRun> runs;
     /// Where it was placed.
     Transform transform;

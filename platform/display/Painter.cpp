@@ -10,10 +10,15 @@ namespace {
 /// Below this, nothing would reach an eight-bit channel.
 constexpr double kInvisibleAlpha = 0.5 / 255;
 
+Rgba multiplied(Rgba color, Rgba factor) {
+    for (std::size_t i = 0; i < factor.size(); ++i)
+        color[i] = static_cast<std::uint8_t>((color[i] * factor[i] + 127) / 255);
+    return color;
+}
+
 void multiply(Piece& piece, Rgba factor) {
     for (Vertex& corner : piece.corners)
-        for (std::size_t i = 0; i < factor.size(); ++i)
-            corner.color[i] = static_cast<std::uint8_t>((corner.color[i] * factor[i] + 127) / 255);
+        corner.color = multiplied(corner.color, factor);
 }
 
 /// Where `part` of the rectangle `from` lies when that is stretched over `to`.
@@ -123,27 +128,32 @@ void Painter::draw(const Mesh& mesh, PlacedMesh& placed, Color tint) {
         return draw(mesh, tint);
     const Rect stage = batcher_.stage();
     const bool moved = placed.transform != place_.transform || placed.clip != place_.clip ||
-                       placed.stage != stage || placed.greyed != place_.greyed ||
-                       placed.pieces.size() != mesh.pieces.size();
+                       placed.stage != stage || placed.greyed != place_.greyed || placed.tint != tint ||
+                       placed.corners.size() != mesh.pieces.size() * 4;
     // A fade changes only the colours, as long as it keeps the mesh translucent.
-    const bool faded = placed.alpha != place_.alpha || placed.tint != tint;
+    const bool faded = placed.alpha != place_.alpha;
     const bool stillTranslucent = placed.alpha < 1 && place_.alpha < 1;
     if (moved || (faded && !stillTranslucent) || placed.alpha < 0) {
-        placed.pieces.clear();
-        for (Piece piece : mesh.pieces) {
+        placed.corners.clear();
+        placed.unfaded.clear();
+        placed.runs.clear();
+        for (std::size_t index = 0; index < mesh.pieces.size(); ++index) {
+            Piece piece = mesh.pieces[index];
             recolour(piece, tint);
+            for (const Vertex& corner : piece.corners)
+                placed.unfaded.push_back(corner.color);
             place(piece);
-            placed.pieces.push_back(piece);
+            placed.corners.insert(placed.corners.end(), piece.corners.begin(), piece.corners.end());
+            batcher_.divide(piece, index, placed.runs);
         }
-        batcher_.divide(placed.pieces, placed.runs);
     } else if (faded) {
-        for (std::size_t i = 0; i < mesh.pieces.size(); ++i) {
-            Piece piece = mesh.pieces[i];
-            recolour(piece, tint);
-            fade(piece);
-            for (std::size_t corner = 0; corner < piece.corners.size(); ++corner)
-                placed.pieces[i].corners[corner].color = piece.corners[corner].color;
-        }
+        // As `place` fades.
+        const Rgba opacity = premultiplied(kWhite, place_.alpha);
+        for (std::size_t i = 0; i < placed.corners.size(); ++i)
+            placed.corners[i].color = multiplied(placed.unfaded[i], opacity);
+        for (MeshRun& run : placed.runs)
+            for (std::size_t corner = 0; run.alone && corner < run.piece.corners.size(); ++corner)
+                run.piece.corners[corner].color = placed.corners[run.first * 4 + corner].color;
     }
     placed.transform = place_.transform;
     placed.alpha = place_.alpha;

@@ -88,6 +88,11 @@ std::shared_ptr<const BitmapFont> Stage::font(std::string_view name) {
     return found->second;
 }
 
+void Stage::prepareFont(std::string_view name) {
+    if (!fonts_.contains(name))
+        fonts_.emplace(name, std::make_shared<const BitmapFont>(name, Upload::Later));
+}
+
 Node* Stage::hitTest(Point position) {
     return Rect(0, 0, width(), height()).contains(position) ? tree_->hitTest(position) : nullptr;
 }

@@ -45,6 +45,9 @@ public:
     void registerFont(std::string_view name, std::shared_ptr<const BitmapFont> font);
     /// The font registered under the name; failing that the baked style of that name, registered now.
     std::shared_ptr<const BitmapFont> font(std::string_view name);
+    /// Registers the baked style of that name, unless one is, and decodes its texture on another thread, so
+    /// that the frame that first asks for it does not have to.
+    void prepareFont(std::string_view name);
 
     /// What a touch at this point of the stage would hit, or null.
     Node* hitTest(Point position);

@@ -6,10 +6,14 @@
 namespace gw {
 
 Texture Texture::fromBitmap(Bitmap bitmap) {
-    if (bitmap.empty())
+    return fromBitmap(std::make_shared<const Bitmap>(std::move(bitmap)));
+}
+
+Texture Texture::fromBitmap(std::shared_ptr<const Bitmap> pixels) {
+    if (!pixels || pixels->empty())
         return {};
-    const auto pixels = std::make_shared<const Bitmap>(std::move(bitmap));
-    return deferred(pixels->width, pixels->height, 1, [pixels](int, int) { return *pixels; });
+    const int width = pixels->width, height = pixels->height;
+    return deferred(width, height, 1, [pixels = std::move(pixels)](int, int) { return *pixels; });
 }
 
 Texture Texture::deferred(double width, double height, double density,

@@ -26,6 +26,8 @@ struct Texture {
 
     /// One design unit to a pixel.
     static Texture fromBitmap(Bitmap bitmap);
+    /// The same, keeping the pixels rather than a copy of them. Empty if they are.
+    static Texture fromBitmap(std::shared_ptr<const Bitmap> pixels);
     /// A picture of `density` pixels to the design unit whose pixels are only made if it is ever drawn.
     static Texture deferred(double width, double height, double density,
                             std::function<Bitmap(int pixelWidth, int pixelHeight)> pixels);

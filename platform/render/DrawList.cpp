@@ -11,8 +11,25 @@ void DrawList::reset(int width, int height) {
 }
 
 void DrawList::addQuad(const DrawState& state, const std::array<Vertex, 4>& corners) {
+    addQuads(state, corners);
+}
+
+void DrawList::addQuads(const DrawState& state, std::span<const Vertex> corners) {
     static constexpr std::array<std::uint32_t, 6> kTwoTriangles{0, 1, 2, 2, 1, 3};
-    addMesh(state, corners, kTwoTriangles);
+    if (corners.empty())
+        return;
+    if (batches.empty() || batches.back().state != state)
+        batches.push_back({state, static_cast<std::uint32_t>(indices.size()), 0});
+    const std::size_t quads = corners.size() / 4;
+    batches.back().indexCount += static_cast<std::uint32_t>(quads * kTwoTriangles.size());
+
+    auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    std::size_t at = indices.size();
+    indices.resize(at + quads * kTwoTriangles.size());
+    for (std::size_t quad = 0; quad < quads; ++quad, base += 4)
+        for (const std::uint32_t corner : kTwoTriangles)
+            indices[at++] = base + corner;
 }
 
 void DrawList::addMesh(const DrawState& state, std::span<const Vertex> points,

@@ -50,6 +50,8 @@ struct DrawList {
     void reset(int width, int height);
     /// The corners are top left, top right, bottom left, bottom right.
     void addQuad(const DrawState& state, const std::array<Vertex, 4>& corners);
+    /// Quads of one state, four corners each, in the order of `addQuad`.
+    void addQuads(const DrawState& state, std::span<const Vertex> corners);
     /// `triangles` counts from the first of `points`.
     void addMesh(const DrawState& state, std::span<const Vertex> points,
                  std::span<const std::uint32_t> triangles);

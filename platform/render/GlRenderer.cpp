@@ -7,7 +7,10 @@
 // The extensions need the core types first.
 #include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace gw {
 namespace {
@@ -21,16 +24,23 @@ void place(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area, int ta
 }
 
 Bitmap readPixels(int width, int height) {
-    const auto stride = static_cast<std::ptrdiff_t>(width) * 4;
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(stride * height)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.rgba.data());
+    const auto stride = static_cast<std::size_t>(width) * 4;
+    // Read as they lie, bottom row first, then turned over a row at a time into a bitmap that is filled once.
+    const std::unique_ptr<std::uint8_t[]> read(new std::uint8_t[stride * static_cast<std::size_t>(height)]);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, read.get());
 
-    const auto row = [&](int index) { return bitmap.rgba.begin() + index * stride; };
-    for (int top = 0; top < height / 2; ++top)
-        std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
+    Bitmap bitmap{width, height, {}};
+    bitmap.rgba.reserve(stride * static_cast<std::size_t>(height));
     // An opaque batch writes its texels' alpha, which compression can leave a little short of full.
-    for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4)
-        bitmap.rgba[alpha] = 255;
+    constexpr std::uint32_t kFullAlpha = std::endian::native == std::endian::little ? 0xFF000000 : 0xFF;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    for (int top = 0; top < height; ++top) {
+        std::memcpy(row.data(), read.get() + stride * static_cast<std::size_t>(height - 1 - top), stride);
+        for (std::uint32_t& texel : row)
+            texel |= kFullAlpha;
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(row.data());
+        bitmap.rgba.insert(bitmap.rgba.end(), bytes, bytes + stride);
+    }
     return bitmap;
 }
 

@@ -16,7 +16,7 @@ bool HouseAdvert::isSupported() const {
 
 void HouseAdvert::showBanner(Point size, Position /*position*/) {
     discard(banner_);
-    const Texture picture = Atlas("services").getTexture("banner");
+    const Texture picture = pictures_.getTexture("banner");
     banner_ = place_->addAt<Image>({-size.x / 2, -size.y}, picture);
     banner_->name = "banner";
     banner_->scaleX = size.x / picture.width;

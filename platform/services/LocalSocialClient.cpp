@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <future>
 
 namespace gw {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kOutbox = "outbox";
 
 /// The message is written last, so a picture without one is a share that failed, and its name is free.
-bool putInOutbox(std::string network, std::string_view message, const Bitmap& picture) {
+bool putInOutbox(std::string network, std::string_view message, const std::string& png) {
     network.front() = static_cast<char>(std::tolower(network.front()));
     const auto file = [&network](int number, const char* type) {
         return fmt::format("{}/{}-{}.{}", kOutbox, network, number, type);
@@ -25,7 +26,6 @@ bool putInOutbox(std::string network, std::string_view message, const Bitmap& pi
     while (storage.read(file(number, "txt")))
         ++number;
 
-    const std::string png = picture.toPng();
     return !png.empty() && storage.write(file(number, "png"), png) &&
            storage.write(file(number, "txt"), message);
 }
@@ -37,15 +37,20 @@ std::unique_ptr<SocialClient> SocialClient::create() {
 }
 
 template <typename Event>
-void LocalSocialClient::share(const std::string& network, const std::string& message, const Bitmap& picture,
+void LocalSocialClient::share(const std::string& network, const std::string& message,
+                              std::shared_ptr<const Bitmap> picture,
                               const Signal<Event, std::string_view>& report, Endings<Event> endings) {
     if (SocialFaults::has(&SocialFaults::sheetFails)) {
         pending_.after({}, [&report, endings] { report(endings.noSheet, "the sheet did not open"); });
         return;
     }
     const auto cancel = [&report, endings] { report(endings.cancelled, "the sheet was cancelled"); };
-    const auto save = [&report, endings, network, message, picture] {
-        if (putInOutbox(network, message, picture))
+    // A screen's picture takes longer to compress than a frame lasts, and the player takes longer still to
+    // answer the sheet.
+    const std::shared_future<std::string> png = std::async(
+        std::launch::async, [picture = std::move(picture)] { return picture ? picture->toPng() : ""; });
+    const auto save = [&report, endings, network, message, png] {
+        if (putInOutbox(network, message, png.get()))
             report(endings.written, "saved to the outbox");
         else
             report(endings.notWritten, "the outbox could not be written");
@@ -75,9 +80,9 @@ void LocalSocialClient::logInToFacebook(std::string_view /*permissions*/) {
     });
 }
 
-void LocalSocialClient::postPhoto(std::string_view message, const Bitmap& photo) {
+void LocalSocialClient::postPhoto(std::string_view message, std::shared_ptr<const Bitmap> photo) {
     using E = FacebookEvent;
-    share("Facebook", std::string(message), photo, facebookEvent,
+    share("Facebook", std::string(message), std::move(photo), facebookEvent,
           {E::DialogFailed, E::DialogCancelled, E::RequestFailed, E::RequestResponse});
 }
 
@@ -85,9 +90,9 @@ bool LocalSocialClient::isTweetSheetAvailable() const {
     return !SocialFaults::has(&SocialFaults::noTweetSheet);
 }
 
-void LocalSocialClient::showTweetSheet(std::string_view message, const Bitmap& picture) {
+void LocalSocialClient::showTweetSheet(std::string_view message, std::shared_ptr<const Bitmap> picture) {
     using E = TwitterEvent;
-    share("Twitter", std::string(message), picture, twitterEvent,
+    share("Twitter", std::string(message), std::move(picture), twitterEvent,
           {E::Failed, E::Cancelled, E::Failed, E::Finished});
 }
 

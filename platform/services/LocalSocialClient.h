@@ -14,10 +14,10 @@ public:
     void initFacebook(std::string_view /*appId*/, std::string_view /*urlSuffix*/) override {}
     bool isLoggedInToFacebook() const override { return loggedIn_; }
     void logInToFacebook(std::string_view permissions) override;
-    void postPhoto(std::string_view message, const Bitmap& photo) override;
+    void postPhoto(std::string_view message, std::shared_ptr<const Bitmap> photo) override;
 
     bool isTweetSheetAvailable() const override;
-    void showTweetSheet(std::string_view message, const Bitmap& picture) override;
+    void showTweetSheet(std::string_view message, std::shared_ptr<const Bitmap> picture) override;
 
 private:
     /// How a network reports each way in which a share can end.
@@ -27,7 +27,7 @@ private:
     };
 
     template <typename Event>
-    void share(const std::string& network, const std::string& message, const Bitmap& picture,
+    void share(const std::string& network, const std::string& message, std::shared_ptr<const Bitmap> picture,
                const Signal<Event, std::string_view>& report, Endings<Event> endings);
 
     Owner pending_;

@@ -3,6 +3,8 @@
 #include "platform/display/Signal.h"
 #include "platform/runtime/Bitmap.h"
 
+#include <memory>
+
 namespace gw {
 
 enum class FacebookEvent {
@@ -38,11 +40,11 @@ public:
     /// Answers LoggedIn, LoginCancelled or LoginFailed.
     virtual void logInToFacebook(std::string_view permissions) = 0;
     /// Answers RequestResponse or RequestFailed, or DialogCancelled if the player is asked and declines.
-    virtual void postPhoto(std::string_view message, const Bitmap& photo) = 0;
+    virtual void postPhoto(std::string_view message, std::shared_ptr<const Bitmap> photo) = 0;
 
     virtual bool isTweetSheetAvailable() const = 0;
     /// Answers Finished, Cancelled or Failed.
-    virtual void showTweetSheet(std::string_view message, const Bitmap& picture) = 0;
+    virtual void showTweetSheet(std::string_view message, std::shared_ptr<const Bitmap> picture) = 0;
 };
 
 } // namespace gw

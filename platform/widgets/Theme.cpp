@@ -16,10 +16,9 @@ constexpr double kDesktopDialogs = 0.75;
 
 } // namespace
 
-Theme::Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale,
-             Kind kind)
-    : skin(atlasName), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)), kind(kind),
-      dialogScale(kind == Kind::Desktop ? scale * kDesktopDialogs : scale),
+Theme::Theme(Atlas skin, std::string textFontName, std::string titleFontName, double scale, Kind kind)
+    : skin(std::move(skin)), textFont(std::move(textFontName)), titleFont(std::move(titleFontName)),
+      kind(kind), dialogScale(kind == Kind::Desktop ? scale * kDesktopDialogs : scale),
       showsHover(kind == Kind::Desktop) {
     themes().push_back(this);
 }

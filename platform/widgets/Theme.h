@@ -13,8 +13,12 @@ public:
     enum class Kind { Mobile, Desktop };
 
     /// `scale` is for the dialogs, which stand on the stage itself; other widgets take their parent's.
-    Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale,
+    Theme(Atlas skin, std::string textFontName, std::string titleFontName, double scale,
           Kind kind = Kind::Mobile);
+    /// With the atlas of that name, loaded now.
+    Theme(std::string_view atlasName, std::string textFontName, std::string titleFontName, double scale,
+          Kind kind = Kind::Mobile)
+        : Theme(Atlas(atlasName), std::move(textFontName), std::move(titleFontName), scale, kind) {}
     ~Theme();
     Theme(const Theme&) = delete;
     Theme& operator=(const Theme&) = delete;

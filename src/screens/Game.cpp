@@ -14,6 +14,7 @@
 #include "objects/game/ReelsBase.h"
 #include "objects/game/minigames/risk/CardHolder.h"
 #include "platform/display/Stage.h"
+#include "screens/mobile/ScreensHolder.h"
 #include "screens/prototype/GameFSBase.h"
 #include "sounds/SoundController.h"
 #include "ui/RamaBase.h"
@@ -59,8 +60,8 @@ Game::Game() {
 void Game::onAddetToStage() {
     Model::getInstance().mainGameScreen = shared_from_this();
     if (FlashVarsData::isDesktop()) {
-        _theme.emplace("kit", Fonts::kIndicator, Fonts::kClarendon, FlashVarsData::scaleYState,
-                       Theme::Kind::Desktop);
+        _theme.emplace(AtlasShelf::get(ScreensHolder::kWidgetAtlas), Fonts::kIndicator, Fonts::kClarendon,
+                       FlashVarsData::scaleYState, Theme::Kind::Desktop);
         Stage::current().keyPressed.connect(*this, [this](Key key) { onKey(key); });
         touched.connect(*this, [this](const Touch& touch) { onTouch(touch); });
     }

@@ -165,7 +165,7 @@ void GameMobile::goToStats() {
 }
 
 void GameMobile::goToShare() {
-    shareBmp = Stage::current().drawToBitmap();
+    shareBmp = std::make_shared<const Bitmap>(Stage::current().drawToBitmap());
     Shell::gameLock->setActivity(true, LockGame::TYPE_LOADING);
     slidePanelIn(RootScreen::SHARE_SCR).then([] {
         Shell::gameLock->setActivity(false, LockGame::TYPE_LOADING);

@@ -32,7 +32,8 @@ constexpr double kPreviewScale = 0.7;
 constexpr double kPreviewGap = 12;
 constexpr double kPlateRise = 70;
 
-const Bitmap& screenshot() {
+/// Shared, not copied: it is as large as the screen.
+const std::shared_ptr<const Bitmap>& screenshot() {
     return UIController::getInstance().topLevelWrapper->shareBmp;
 }
 
@@ -106,15 +107,16 @@ void ShareScreen::connectClient() {
 
 void ShareScreen::reinitShare() {
     discard(preview_);
-    const Bitmap& picture = screenshot();
-    if (picture.empty())
+    const auto& shot = screenshot();
+    if (!shot || shot->empty())
         return;
+    const Bitmap& picture = *shot;
     const double margin = kMargin * Vars::scaleYState;
     // A narrow screen has less room beside the buttons.
     const double room = facebookBtn->x - (kMargin + kPreviewGap) * Vars::scaleYState;
     const double scale = std::min(kPreviewScale, room / picture.width);
 
-    const auto shareImg = make<Image>(Texture::fromBitmap(picture));
+    const auto shareImg = make<Image>(Texture::fromBitmap(shot));
     shareImg->name = "share_preview";
     shareImg->setScale(scale);
     shareImg->moveTo({margin, (Vars::stageheight - picture.height * scale) / 2});

@@ -1,5 +1,6 @@
 #include "screens/mobile/ScreensHolder.h"
 
+#include "AtlasShelf.h"
 #include "Fonts.h"
 #include "achieve/AchievementsController.h"
 #include "filestorage/SaveController.h"
@@ -29,7 +30,7 @@ ScreensHolder::ScreensHolder() {
 
 void ScreensHolder::start() {
     const double scale = FlashVarsData::scaleYState;
-    theme_.emplace("kit", Fonts::kIndicator, Fonts::kClarendon, scale);
+    theme_.emplace(AtlasShelf::get(kWidgetAtlas), Fonts::kIndicator, Fonts::kClarendon, scale);
 
     menuLayer = add();
     navigator =

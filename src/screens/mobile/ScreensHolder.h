@@ -9,6 +9,9 @@ namespace gw {
 /// shown, and `start` builds the menu and, above it, the screens.
 class ScreensHolder : public ScreenHolderForMobileBase {
 public:
+    /// The skin of the widgets, and the fonts of their texts and titles.
+    static constexpr const char* kWidgetAtlas = "kit";
+
     ScreensHolder();
 
     /// Once, on the stage.

@@ -132,7 +132,7 @@ void SelectGamesScreen::startBanner() {
         adopt(Shell::mainLayer->addAt({std::max(FlashVarsData::screen().center().x, left + width / 2), 0}));
     bannerPlace_->setScale(width / AdvertClient::kStandardBanner.x);
 
-    advert_ = std::make_unique<HouseAdvert>(bannerPlace_);
+    advert_ = std::make_unique<HouseAdvert>(bannerPlace_, AtlasShelf::get(HouseAdvert::kAtlas));
     if (!advert_->isSupported())
         return;
     advert_->setUnitId(Runtime::current().settings().advertUnit);

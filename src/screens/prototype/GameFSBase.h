@@ -8,8 +8,8 @@ namespace gw {
 /// The game host as the game and the side screens know it: their link to all outside the game screen.
 class GameFSBase : public Node {
 public:
-    /// The screenshot taken for sharing.
-    Bitmap shareBmp;
+    /// The screenshot taken for sharing; null before the first. The share page shows and posts it as it is.
+    std::shared_ptr<const Bitmap> shareBmp;
 
     /// 1 brings in the free spins' night; anything else takes it away.
     virtual void changeBG(int val) = 0;
