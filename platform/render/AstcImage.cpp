@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <astcenc.h>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <zstd.h>
@@ -15,7 +13,7 @@ namespace {
 constexpr std::size_t kHeaderBytes = 16;
 constexpr std::size_t kBlockBytes = 16;
 constexpr int kBlockSide = 4;
-constexpr int kBandRows = 64;
+constexpr int kBandRows = 256;
 constexpr unsigned kMostThreads = 8;
 
 std::size_t blockBytes(int width, int height) {
@@ -91,52 +89,24 @@ std::vector<std::uint8_t> AstcImage::decodeRows(Decoder& decoder, int top, int r
 }
 
 void AstcImage::decode(bool blueFirst, const BandHandler& handle) const {
-    if (empty())
-        return;
-    const int bands = (height_ + kBandRows - 1) / kBandRows;
-    const auto rowsOf = [this](int band) { return std::min(kBandRows, height_ - band * kBandRows); };
-    // Each thread decodes whole bands with a decoder of its own, while this one hands over the bands that
-    // are done, in order. A thread stays a few bands ahead at most.
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable changed;
-        std::vector<std::vector<std::uint8_t>> decoded;
-        int next = 0;
-        int handed = 0;
-    } shared;
-    shared.decoded.resize(static_cast<std::size_t>(bands));
-    const auto threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads));
-    const int ahead = 2 * threads;
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, kMostThreads);
+    const Context decoder = makeDecoder(threads);
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width_) * std::min(height_, kBandRows) * 4);
 
-    const auto work = [&] {
-        Decoder decoder;
-        std::unique_lock lock(shared.mutex);
-        while (shared.next < bands) {
-            const int band = shared.next++;
-            shared.changed.wait(lock, [&] { return band < shared.handed + ahead; });
-            lock.unlock();
-            auto texels = decodeRows(decoder, band * kBandRows, rowsOf(band), blueFirst);
-            lock.lock();
-            shared.decoded[static_cast<std::size_t>(band)] = std::move(texels);
-            shared.changed.notify_all();
-        }
-    };
-    std::vector<std::jthread> workers;
-    for (int thread = 0; thread < std::min(threads, bands); ++thread)
-        workers.emplace_back(work);
-
-    for (int band = 0; band < bands; ++band) {
-        std::vector<std::uint8_t> texels;
+    for (int top = 0; top < height_; top += kBandRows) {
+        const int rows = std::min(kBandRows, height_ - top);
+        const auto band = blocks().subspan(blockBytes(width_, top), blockBytes(width_, rows));
+        const auto work = [&](unsigned thread) {
+            decodeShare(decoder.get(), thread, band, {texels.data(), width_, rows, blueFirst});
+        };
         {
-            std::unique_lock lock(shared.mutex);
-            auto& slot = shared.decoded[static_cast<std::size_t>(band)];
-            shared.changed.wait(lock, [&] { return !slot.empty(); });
-            texels = std::move(slot);
+            std::vector<std::jthread> others;
+            for (unsigned thread = 1; thread < threads; ++thread)
+                others.emplace_back(work, thread);
+            work(0);
         }
-        handle(band * kBandRows, rowsOf(band), texels.data());
-        const std::scoped_lock lock(shared.mutex);
-        ++shared.handed;
-        shared.changed.notify_all();
+        astcenc_decompress_reset(decoder.get());
+        handle(top, rows, texels.data());
     }
 }
 
