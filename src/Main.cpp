@@ -20,6 +20,7 @@ namespace gw {
 namespace {
 
 constexpr const char* kShareMessage = "Grottowhelm Slot! Savage love for risk.";
+constexpr const char* kSplashAtlas = "splash";
 /// What the shell needs before it can show anything. They are decoded while the splash plays.
 constexpr std::array kLauncherAtlases{
     "explorer", "background", "main", "load", ScreensHolder::kWidgetAtlas, HouseAdvert::kAtlas};
@@ -54,10 +55,14 @@ void fillConstants(const Settings& settings) {
 
 } // namespace
 
-Main::Main(Runtime& runtime) : runtime_(runtime), stage_(std::in_place, runtime) {
+std::future<Bitmap> Main::decodeSplash() {
+    return Atlas::decodeEarly(kSplashAtlas);
+}
+
+Main::Main(Runtime& runtime, std::future<Bitmap> splash) : runtime_(runtime), stage_(std::in_place, runtime) {
     // From the start, because a window can change its size while the splash plays.
     stage_->resized.connect(*this, [this](int width, int height) { fitViewport(width, height); });
-    showSplash();
+    showSplash(std::move(splash));
     // Not before the splash's first frame, which waits for all that comes first; nor does its decoding
     // take the cores from the splash's.
     after({}, [this] {
@@ -83,10 +88,11 @@ Main::~Main() {
     SoundController::currentVolume = SoundController::kStartVolume;
 }
 
-void Main::showSplash() {
+void Main::showSplash(std::future<Bitmap> texels) {
     const Settings& settings = runtime_.settings();
-    const auto clip = stage_->root().addAt<Clip>({settings.screenWidth / 2, settings.screenHeight / 2},
-                                                 Atlas("splash").getTextures("interactive_"), Play::Once);
+    const auto clip = stage_->root().addAt<Clip>(
+        {settings.screenWidth / 2, settings.screenHeight / 2},
+        Atlas(kSplashAtlas, std::move(texels)).getTextures("interactive_"), Play::Once);
     clip->name = "splash";
     clip->pivotX = clip->texture.width / 2;
     clip->pivotY = clip->texture.height / 2;

@@ -2,6 +2,7 @@
 
 #include "platform/display/Stage.h"
 
+#include <future>
 #include <optional>
 
 namespace gw {
@@ -10,9 +11,14 @@ namespace gw {
 /// it follows the window and the foreground, and answers the Back key.
 class Main : public Owner {
 public:
-    explicit Main(Runtime& runtime);
+    /// `splash`: as `decodeSplash` gave it, or decoded as it is shown.
+    explicit Main(Runtime& runtime, std::future<Bitmap> splash = {});
     /// Leaves nothing behind, so that another can be made in the same process.
     ~Main() override;
+
+    /// Starts decoding the splash, which the first frame shows, on threads of its own; call it before the
+    /// runtime opens its window, which takes as long.
+    static std::future<Bitmap> decodeSplash();
 
     /// What the runtime drives.
     Stage& stage() { return *stage_; }
@@ -20,7 +26,7 @@ public:
     bool started() const { return !splash_; }
 
 private:
-    void showSplash();
+    void showSplash(std::future<Bitmap> texels);
     void startGame();
     void fitViewport(int width, int height);
     static void btnHandler(Key key);

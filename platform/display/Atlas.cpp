@@ -1,12 +1,32 @@
 #include "platform/display/Atlas.h"
 
 #include "platform/display/Baked.h"
+#include "platform/render/AstcImage.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/EmbeddedFiles.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 
+#include <cstring>
+
 namespace gw {
+namespace {
+
+/// RGBA; empty if the bytes hold no texture of that size.
+Bitmap decodeTexels(std::span<const unsigned char> packed, int width, int height) {
+    const AstcImage image(packed, width, height);
+    if (image.empty())
+        return {};
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(rowBytes * static_cast<std::size_t>(height))};
+    image.decode(false, [&](int top, int rows, const std::uint8_t* texels) {
+        std::memcpy(bitmap.rgba.data() + rowBytes * static_cast<std::size_t>(top), texels,
+                    rowBytes * static_cast<std::size_t>(rows));
+    });
+    return bitmap;
+}
+
+} // namespace
 
 struct Atlas::Description {
     explicit Description(const XmlElement& root) : page(root) {
@@ -35,6 +55,34 @@ struct Atlas::Description {
 Atlas::Atlas(std::string_view name, Upload when)
     : description_(bakedDescription<Description>(std::string(name) + ".xml")),
       page_(description_->page.load(when)) {}
+
+Atlas::Atlas(std::string_view name, std::future<Bitmap> early)
+    : description_(bakedDescription<Description>(std::string(name) + ".xml")) {
+    const BakedPage& baked = description_->page;
+    if (!early.valid()) {
+        page_ = baked.load();
+        return;
+    }
+    // The texels are handed over once; after a lost context they are decoded again.
+    auto texels = std::make_shared<std::future<Bitmap>>(std::move(early));
+    auto page = std::make_shared<const TexturePage>(
+        baked.width, baked.height,
+        [texels, packed = embeddedFile(baked.file), width = baked.width, height = baked.height] {
+            return texels->valid() ? texels->get() : decodeTexels(packed, width, height);
+        });
+    if (Renderer* renderer = Runtime::current().renderer())
+        renderer->upload(*page);
+    page_ = std::move(page);
+}
+
+std::future<Bitmap> Atlas::decodeEarly(std::string_view name) {
+    const auto description = bakedDescription<Description>(std::string(name) + ".xml");
+    const BakedPage& baked = description->page;
+    const auto packed = embeddedFile(baked.file);
+    if (packed.empty())
+        return {};
+    return std::async(std::launch::async, decodeTexels, packed, baked.width, baked.height);
+}
 
 std::size_t Atlas::packedSize(std::string_view name) {
     return embeddedFile(std::string(name) + ".astc.zst").size();

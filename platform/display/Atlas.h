@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/display/Texture.h"
+#include "platform/runtime/Bitmap.h"
 
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +15,12 @@ class Atlas {
 public:
     /// Reads "<name>.xml" from the embedded files and uploads its texture.
     explicit Atlas(std::string_view name, Upload when = Upload::Now);
+    /// Uploads at once the texels that `decodeEarly` gave; without them, as above.
+    Atlas(std::string_view name, std::future<Bitmap> early);
+
+    /// Decodes the texture on threads of its own, with no renderer yet: what the first frame shows can then
+    /// be decoded while the window opens, which takes as long. Not valid if the texture is missing.
+    static std::future<Bitmap> decodeEarly(std::string_view name);
 
     bool has(std::string_view picture) const;
     /// For a name that the atlas lacks: an empty picture, and "missing picture <name>" in the log.

@@ -15,8 +15,9 @@ int main(int argc, char** argv) {
             std::fputs(line.answer.c_str(), stdout);
             return EXIT_SUCCESS;
         }
+        auto splash = gw::Main::decodeSplash();
         gw::DesktopRuntime runtime(line.settings, "Grottowhelm", line.storageFolder);
-        gw::Main app(runtime);
+        gw::Main app(runtime, std::move(splash));
         runtime.run(app.stage());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

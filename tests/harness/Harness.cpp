@@ -40,6 +40,10 @@ Harness::~Harness() {
 }
 
 void Harness::launch() {
+    // Decoded while the window opens, as the desktop does; without a window it is never decoded.
+    std::future<Bitmap> splash;
+    if (options_.rendering == Rendering::Offscreen)
+        splash = Main::decodeSplash();
     runtime_.emplace(Settings{.manufacturer = kManufacturers[static_cast<int>(options_.device)],
                               .screenWidth = options_.width,
                               .screenHeight = options_.height,
@@ -52,7 +56,7 @@ void Harness::launch() {
             log_.pop_front();
         log_.emplace_back(line);
     });
-    app_.emplace(*runtime_);
+    app_.emplace(*runtime_, std::move(splash));
 }
 
 void Harness::quit() {

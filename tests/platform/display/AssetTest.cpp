@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/ParticleEmitter.h"
 #include "platform/display/TextField.h"
+#include "platform/render/GlRenderer.h"
 
 namespace gw {
 namespace {
@@ -122,6 +123,34 @@ TEST_P(AheadTest, DroppedOnItsWayAnAtlasLeavesNothingBehindAndCanComeAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Renderings, AheadTest, testing::Values(Rendering::Off, Rendering::Offscreen),
                          [](const auto& test) { return test.param == Rendering::Off ? "Off" : "Offscreen"; });
+
+class DrawnAssetTest : public StageFixture {
+protected:
+    DrawnAssetTest() : StageFixture(Rendering::Offscreen) {}
+
+    std::vector<std::uint8_t> shot(const Texture& picture) {
+        root.releaseChildren();
+        root.add<Image>(picture);
+        advance(1);
+        return stage.drawToBitmap().rgba;
+    }
+};
+
+TEST_F(DrawnAssetTest, AnAtlasDecodedBeforeThereIsARendererDrawsTheSameAndAgainAfterALostContext) {
+    const Atlas plain("kit");
+    const std::vector<std::uint8_t> expected = shot(plain.getTexture("panel"));
+    ASSERT_NE(std::ranges::count(expected, 0), static_cast<std::ptrdiff_t>(expected.size()));
+
+    const Atlas early("kit", Atlas::decodeEarly("kit"));
+    const Texture panel = early.getTexture("panel");
+    EXPECT_EQ(shot(panel), expected);
+    // Decoded again, its first texels having been handed over.
+    runtime.glRenderer()->reset();
+    EXPECT_EQ(shot(panel), expected);
+
+    EXPECT_FALSE(Atlas::decodeEarly("nowhere").valid());
+    EXPECT_EQ(shot(Atlas("kit", Atlas::decodeEarly("nowhere")).getTexture("panel")), expected);
+}
 
 TEST_F(AssetTest, WhatIsMissingIsLoggedAndDrawsNothing) {
     const Atlas atlas("nowhere");
