@@ -102,9 +102,10 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
     // Begun afresh after a lost context.
     if (!streaming || streaming->lost()) {
         const bool decode = textureFormat != TextureFormat::Astc;
-        auto started = std::make_shared<StreamedPage>(
-            decoder_.start(page.compressed, page.width, page.height, decode, textureFormat == TextureFormat::Bgra),
-            page.width, page.height, textureFormat, pipeline_);
+        auto started =
+            std::make_shared<StreamedPage>(decoder_.start(page.compressed, page.width, page.height, decode,
+                                                          textureFormat == TextureFormat::Bgra),
+                                           page.width, page.height, textureFormat, pipeline_);
         streaming = started.get();
         page.streaming = std::move(started);
     }

@@ -42,6 +42,8 @@ public:
     void shareContexts(std::function<std::unique_ptr<SharedContext>()> make);
     /// Ends the thread that copies pages, and lets go of its context, before a lost context is replaced.
     void stopUploads();
+    /// Whether streamed pages are being copied on a thread of their own.
+    bool uploadsOnAThread() const { return uploader_ != nullptr; }
 
     /// Of the latest frame.
     int drawCalls() const { return drawCalls_; }

@@ -25,9 +25,9 @@ public:
     PageUploader(const PageUploader&) = delete;
     PageUploader& operator=(const PageUploader&) = delete;
 
-    /// Grants the page `budget` more bytes and tells its share that is there, 1 once it is whole. `wait`: until
-    /// they are copied, and takes what was copied off the budget; otherwise it tells what has been copied by
-    /// now, and takes the whole budget, which is the thread's to copy.
+    /// Grants the page `budget` more bytes and tells its share that is there, 1 once it is whole. `wait`:
+    /// until they are copied, and takes what was copied off the budget; otherwise it tells what has been
+    /// copied by now, and takes the whole budget, which is the thread's to copy.
     double grant(const std::shared_ptr<StreamedPage>& page, std::size_t& budget, bool wait);
     /// Once its share is 1, before the current context draws with it: the copies come first.
     static void handOver(StreamedPage& page);

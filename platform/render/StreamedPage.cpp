@@ -10,9 +10,8 @@ namespace gw {
 StreamedPage::StreamedPage(std::unique_ptr<PageDecoder::Handle> decoding, int width, int height,
                            TextureFormat format, std::weak_ptr<const void> context)
     : decoding_(std::move(decoding)), context_(std::move(context)), width_(width), height_(height),
-      format_(format),
-      size_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-            (format == TextureFormat::Astc ? 1 : 4)) {}
+      format_(format), size_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                             (format == TextureFormat::Astc ? 1 : 4)) {}
 
 StreamedPage::~StreamedPage() {
     if (uploaded.copied && !lost())
@@ -56,8 +55,9 @@ double StreamedPage::copySome(std::size_t& budget, bool wait) {
         if (format_ != TextureFormat::Astc && rows * rowBytes > allowance)
             rows = std::clamp<std::size_t>(allowance / rowBytes, 1, rows);
         const std::size_t bytes = rows * rowBytes;
-        texture_->fill(format_, width_, band_.top + bandRowsCopied_, static_cast<int>(rows),
-                       std::span(band_.bytes).subspan(static_cast<std::size_t>(bandRowsCopied_) * rowBytes, bytes));
+        texture_->fill(
+            format_, width_, band_.top + bandRowsCopied_, static_cast<int>(rows),
+            std::span(band_.bytes).subspan(static_cast<std::size_t>(bandRowsCopied_) * rowBytes, bytes));
         bandRowsCopied_ += static_cast<int>(rows);
         copied_ += bytes;
         budget -= std::min(budget, bytes);

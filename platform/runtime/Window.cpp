@@ -73,14 +73,17 @@ public:
 
     SdlSharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, SDL_GLContext context)
         : window_(std::move(window)), context_(context) {}
-    ~SdlSharedContext() override {
-        SDL_GL_DeleteContext(context_);
-    }
+    ~SdlSharedContext() override { SDL_GL_DeleteContext(context_); }
     SdlSharedContext(const SdlSharedContext&) = delete;
     SdlSharedContext& operator=(const SdlSharedContext&) = delete;
 
     bool makeCurrent() override { return SDL_GL_MakeCurrent(window_.get(), context_) == 0; }
-    void release() override { SDL_GL_MakeCurrent(nullptr, nullptr); }
+    void release() override {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        // SDL keeps what is current in storage of the thread's own, which a thread not of SDL's making
+        // has to give back.
+        SDL_TLSCleanup();
+    }
 
 private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
