@@ -109,7 +109,8 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
         streaming = started.get();
         page.streaming = std::move(started);
     }
-    // The thread is started with the first page, which is not before the game has loaded.
+    // Started with the first streamed page, once the launcher is up, so that the start does not wait for its
+    // context.
     if (!uploader_ && sharedContexts_) {
         uploader_ = PageUploader::start(sharedContexts_());
         if (!uploader_)
@@ -119,14 +120,14 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
     double share = 0;
     if (uploader_) {
         share = uploader_->grant(std::static_pointer_cast<StreamedPage>(page.streaming), budget, wait);
-        if (share == 1)
-            PageUploader::handOver(*streaming);
     } else {
         if (!streaming->texture())
             streaming->makeTexture();
         share = streaming->copySome(budget, wait);
     }
     if (share == 1) {
+        // Also where the thread was stopped after it had filled the texture.
+        PageUploader::handOver(*streaming);
         page.uploaded = streaming->texture();
         page.streaming = nullptr;
     }
