@@ -1,7 +1,8 @@
 #include "platform/render/GlRenderer.h"
 
 #include "platform/render/GlPipeline.h"
-#include "platform/runtime/Log.h"
+#include "platform/render/PageUploader.h"
+#include "platform/render/StreamedPage.h"
 
 #include <GLES3/gl3.h>
 // The extensions need the core types first.
@@ -44,23 +45,21 @@ Bitmap readPixels(int width, int height) {
     return bitmap;
 }
 
-/// A page on its way up.
-struct Streaming {
-    std::unique_ptr<PageDecoder::Handle> decoding;
-    /// Made as the page is started, while its first band is decoded: made with the texels, the software
-    /// driver's clearing of its storage took a long frame of its own.
-    std::shared_ptr<GlTexture> texture;
-    std::size_t copied = 0;
-    std::size_t size = 0;
-    /// The band being copied, and its rows that are up.
-    PageDecoder::Band band;
-    int bandRowsCopied = 0;
-};
-
 } // namespace
 
 GlRenderer::GlRenderer() {
     reset();
+}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::shareContexts(std::function<std::unique_ptr<SharedContext>()> make) {
+    stopUploads();
+    sharedContexts_ = std::move(make);
+}
+
+void GlRenderer::stopUploads() {
+    uploader_ = nullptr;
 }
 
 void GlRenderer::reset() {
@@ -99,60 +98,40 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
         return 1;
     }
 
-    auto* streaming = static_cast<Streaming*>(page.streaming.get());
+    auto* streaming = static_cast<StreamedPage*>(page.streaming.get());
     // Begun afresh after a lost context.
-    if (!streaming || streaming->texture->lost()) {
+    if (!streaming || streaming->lost()) {
         const bool decode = textureFormat != TextureFormat::Astc;
-        auto started = std::make_shared<Streaming>(Streaming{
-            decoder_.start(page.compressed, page.width, page.height, decode,
-                           textureFormat == TextureFormat::Bgra),
-            std::make_shared<GlTexture>(page.width, page.height, textureFormat, pipeline_), 0,
-            static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height) * (decode ? 4 : 1)});
+        auto started =
+            std::make_shared<StreamedPage>(decoder_.start(page.compressed, page.width, page.height, decode,
+                                                          textureFormat == TextureFormat::Bgra),
+                                           page.width, page.height, textureFormat, pipeline_);
         streaming = started.get();
         page.streaming = std::move(started);
     }
-    const auto texture = [&]() -> const GlTexture& { return *streaming->texture; };
-
-    const auto finish = [&] {
-        page.uploaded = streaming->texture;
-        page.streaming = nullptr;
-        return 1.0;
-    };
-    const std::size_t allowance = budget;
-    PageDecoder::Band& band = streaming->band;
-    int& rowsCopied = streaming->bandRowsCopied;
-    while (budget > 0) {
-        if (rowsCopied == band.rows) {
-            switch (streaming->decoding->take(band, wait)) {
-            case PageDecoder::Next::NotYet:
-                return static_cast<double>(streaming->copied) / static_cast<double>(streaming->size);
-            case PageDecoder::Next::Damaged:
-                trace("damaged texture");
-                texture().storeNothing(textureFormat);
-                return finish();
-            case PageDecoder::Next::Done:
-                return finish();
-            case PageDecoder::Next::Band:
-                rowsCopied = 0;
-            }
-        }
-        const std::size_t rowBytes = band.bytes.size() / static_cast<std::size_t>(band.rows);
-        auto rows = static_cast<std::size_t>(band.rows - rowsCopied);
-        // Blocks come in one piece. Of texels, what is left of a band goes up whole, unless it is more than
-        // all that the call may copy: then it goes in parts of that size.
-        if (textureFormat != TextureFormat::Astc && rows * rowBytes > allowance)
-            rows = std::clamp<std::size_t>(allowance / rowBytes, 1, rows);
-        const std::size_t bytes = rows * rowBytes;
-        texture().fill(textureFormat, page.width, band.top + rowsCopied, static_cast<int>(rows),
-                       std::span(band.bytes).subspan(static_cast<std::size_t>(rowsCopied) * rowBytes, bytes));
-        rowsCopied += static_cast<int>(rows);
-        streaming->copied += bytes;
-        budget -= std::min(budget, bytes);
-        if (rowsCopied == band.rows && streaming->decoding->finished())
-            return finish();
+    // Started with the first streamed page, once the launcher is up, so that the start does not wait for its
+    // context.
+    if (!uploader_ && sharedContexts_) {
+        uploader_ = PageUploader::start(sharedContexts_());
+        if (!uploader_)
+            sharedContexts_ = nullptr;
     }
-    return std::min(static_cast<double>(streaming->copied) / static_cast<double>(streaming->size),
-                    std::nextafter(1.0, 0.0));
+
+    double share = 0;
+    if (uploader_) {
+        share = uploader_->grant(std::static_pointer_cast<StreamedPage>(page.streaming), budget, wait);
+    } else {
+        if (!streaming->texture())
+            streaming->makeTexture();
+        share = streaming->copySome(budget, wait);
+    }
+    if (share == 1) {
+        // Also where the thread was stopped after it had filled the texture.
+        PageUploader::handOver(*streaming);
+        page.uploaded = streaming->texture();
+        page.streaming = nullptr;
+    }
+    return share;
 }
 
 void GlRenderer::draw(const DrawList& list, const Rect& viewport) {

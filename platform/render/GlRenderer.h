@@ -3,15 +3,22 @@
 #include "platform/render/GlTexture.h"
 #include "platform/render/PageDecoder.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SharedContext.h"
+
+#include <functional>
 
 namespace gw {
 
 class GlPipeline;
+class PageUploader;
 
 /// Draws with the OpenGL ES 3.0 context that is current.
 class GlRenderer : public Renderer {
 public:
     GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
 
     /// How pages are uploaded from now on.
     TextureFormat textureFormat;
@@ -29,6 +36,14 @@ public:
     static bool contextLost();
     /// Starts afresh in a new context: every page is uploaded again when it is next drawn.
     void reset();
+    /// Where to get a context that shares this one's textures, made on this thread with this context current.
+    /// Streamed pages are then copied on a thread of their own, from the first one on; without one, or if
+    /// its context cannot be used there, by the thread that asks.
+    void shareContexts(std::function<std::unique_ptr<SharedContext>()> make);
+    /// Ends the thread that copies pages, and lets go of its context, before a lost context is replaced.
+    void stopUploads();
+    /// Whether streamed pages are being copied on a thread of their own.
+    bool uploadsOnAThread() const { return uploader_ != nullptr; }
 
     /// Of the latest frame.
     int drawCalls() const { return drawCalls_; }
@@ -43,6 +58,9 @@ private:
     std::shared_ptr<GlPipeline> pipeline_;
     /// Gone before the context, with its threads.
     PageDecoder decoder_;
+    std::function<std::unique_ptr<SharedContext>()> sharedContexts_;
+    /// Gone before the decoder, whose bands it may be waiting for.
+    std::unique_ptr<PageUploader> uploader_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     int drawCalls_ = 0;

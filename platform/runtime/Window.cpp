@@ -52,6 +52,44 @@ std::unique_ptr<SdlSubsystem> startVideo(Window::Kind kind) {
     return std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO, "no usable display");
 }
 
+/// A hidden window of one pixel and a context that shares the current one's objects. The offscreen driver
+/// cannot make a context current without a surface, and a window's surface is current on one thread at most.
+class SdlSharedContext : public SharedContext {
+public:
+    static std::unique_ptr<SharedContext> make(SDL_Window* window, SDL_GLContext shared) {
+        std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> hidden(
+            SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
+        if (!hidden)
+            return nullptr;
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        SDL_GLContext context = SDL_GL_CreateContext(hidden.get());
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        // Making it made it current here.
+        SDL_GL_MakeCurrent(window, shared);
+        if (!context)
+            return nullptr;
+        return std::make_unique<SdlSharedContext>(std::move(hidden), context);
+    }
+
+    SdlSharedContext(std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window, SDL_GLContext context)
+        : window_(std::move(window)), context_(context) {}
+    ~SdlSharedContext() override { SDL_GL_DeleteContext(context_); }
+    SdlSharedContext(const SdlSharedContext&) = delete;
+    SdlSharedContext& operator=(const SdlSharedContext&) = delete;
+
+    bool makeCurrent() override { return SDL_GL_MakeCurrent(window_.get(), context_) == 0; }
+    void release() override {
+        SDL_GL_MakeCurrent(nullptr, nullptr);
+        // SDL keeps what is current in storage of the thread's own, which a thread not of SDL's making
+        // has to give back.
+        SDL_TLSCleanup();
+    }
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    SDL_GLContext context_;
+};
+
 } // namespace
 
 Window::Window(Kind kind, int width, int height, const char* title)
@@ -70,6 +108,7 @@ Window::Window(Kind kind, int width, int height, const char* title)
         throw sdlError("no usable display: cannot open a window");
     createContext();
     renderer_ = std::make_unique<GlRenderer>();
+    shareContexts();
     noteSize();
 }
 
@@ -89,9 +128,16 @@ void Window::createContext() {
 }
 
 void Window::renewContext() {
+    // The uploads' context shares the lost one's objects, and goes with it.
+    renderer_->stopUploads();
     context_.reset();
     createContext();
     renderer_->reset();
+    shareContexts();
+}
+
+void Window::shareContexts() {
+    renderer_->shareContexts([this] { return SdlSharedContext::make(window_.get(), context_.get()); });
 }
 
 void Window::noteSize() {

@@ -39,6 +39,8 @@ public:
 
 private:
     void createContext();
+    /// Lets the renderer make contexts that share the current one's objects.
+    void shareContexts();
 
     std::unique_ptr<SdlSubsystem> video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -238,6 +238,77 @@ TEST_F(GlRendererTest, APageWhoseBlocksFillTheDecodersRoomStillComesUpInSteps) {
     EXPECT_EQ(share, 1);
 }
 
+/// A context that no other thread can take.
+class UnusableContext : public SharedContext {
+public:
+    bool makeCurrent() override { return false; }
+    void release() override {}
+};
+
+TEST_F(GlRendererTest, CopiesStreamedPagesOnAThreadOfItsOwnAfterTheSameCallsAsTheCallerWould) {
+    // Ten bands, and budgets that end a call within a band, at its end, across bands and at the page's end.
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    constexpr std::array kBudgets{kBand / 3, kBand, kBand * 5 / 2, SIZE_MAX};
+    // The share after each call, and what was left of its budget.
+    using Steps = std::vector<std::pair<double, std::size_t>>;
+    const auto upload = [&](std::size_t stepBudget) {
+        renderer.textureFormat = TextureFormat::Bgra;
+        const TexturePage page(8, 600, packed);
+        Steps steps;
+        while ((steps.empty() || steps.back().first < 1) && steps.size() < 50) {
+            std::size_t budget = stepBudget;
+            steps.emplace_back(renderer.uploadSome(page, budget, true), budget);
+        }
+        list.reset(kSide, kSide);
+        add(kWhole, kOpaqueWhite, {.page = &page});
+        const Bitmap shot = drawn();
+        for (int y = 0; y < kSide; ++y)
+            EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
+        return steps;
+    };
+
+    std::vector<Steps> onAThread;
+    for (const std::size_t budget : kBudgets)
+        onAThread.push_back(upload(budget));
+    ASSERT_TRUE(renderer.uploadsOnAThread());
+    EXPECT_EQ(onAThread[1].size(), 10U) << "a band a call";
+
+    const std::function<std::unique_ptr<SharedContext>()> fallbacks[] = {
+        nullptr, [] { return std::make_unique<UnusableContext>(); }};
+    for (const auto& fallback : fallbacks) {
+        renderer.shareContexts(fallback);
+        for (std::size_t budget = 0; budget < kBudgets.size(); ++budget)
+            EXPECT_EQ(upload(kBudgets.at(budget)), onAThread[budget]) << budget;
+        EXPECT_FALSE(renderer.uploadsOnAThread());
+    }
+}
+
+TEST_F(GlRendererTest, APageHalfUploadedWhenTheContextIsLostComesUpWholeInTheNewOne) {
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    const TexturePage page(8, 600, packed);
+    // With budgets still to be copied, and one being copied, as the context goes.
+    for (int call = 0; call < 4; ++call) {
+        std::size_t budget = kBand;
+        ASSERT_LT(renderer.uploadSome(page, budget, call < 2), 1);
+    }
+    window.renewContext();
+    renderer.textureFormat = TextureFormat::Bgra;
+    int calls = 0;
+    for (double share = 0; share < 1 && calls < 50; ++calls) {
+        std::size_t budget = kBand;
+        share = renderer.uploadSome(page, budget, true);
+    }
+    EXPECT_EQ(calls, 10) << "begun again";
+    EXPECT_TRUE(renderer.uploadsOnAThread());
+
+    add(kWhole, kOpaqueWhite, {.page = &page});
+    const Bitmap shot = drawn();
+    for (int y = 0; y < kSide; ++y)
+        EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
+}
+
 TEST(PageDecoderTest, PagesAndRenderersLetGoOfWhileDecodingLeaveTheOthersWhole) {
     // Large enough to be mid-way when they go.
     const auto packed = packAstc(twoHalves(512, 2048));
