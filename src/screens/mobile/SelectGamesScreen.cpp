@@ -25,8 +25,6 @@ using Shell = ScreenHolderForMobileBase;
 /// From the Back button's top right corner.
 constexpr Point kBadgeGap{2, 0};
 constexpr double kPlayDrop = 150;
-/// On a narrow screen the title makes way for the longest rank name.
-constexpr double kTitleMiddleLimit = 615;
 constexpr double kBandOpacity = 0.7;
 /// In pixels.
 constexpr double kExitGap = 20;
@@ -96,8 +94,7 @@ void SelectGamesScreen::buildTermsView() {
     disclaimerCont->clipRect = Rect{0, 0, band->size.x, band->y + band->size.y};
 
     const Point centre = FlashVarsData::screen().center();
-    PanelPage::addTitle(*disclaimerCont, "terms_big_title")->x =
-        std::max(centre.x, kTitleMiddleLimit * FlashVarsData::scaleYState);
+    PanelPage::addTitle(*disclaimerCont, "terms_big_title")->x = centre.x;
     scaled(disclaimerCont->addAt<Disclaimer>(centre));
 }
 
