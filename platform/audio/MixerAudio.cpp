@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <dlfcn.h>
 
 namespace gw {
 namespace {
@@ -21,10 +22,28 @@ std::span<float> asFloats(void* samples, int bytes) {
     return {static_cast<float*>(samples), bytes / sizeof(float)};
 }
 
+// Where there is no sound card, the ALSA library writes a page of its configuration errors to standard
+// error as SDL tries it, though SDL reports the failure itself. Its handler is set in the library that SDL
+// loads later, which stays loaded for the rest of the run.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+void quietenAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa)
+        return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(ignoreAlsaError);
+}
+
 } // namespace
 
 MixerAudio::MixerAudio(Files files)
-    : files_(std::move(files)), subsystem_(std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no audio device")),
+    : files_(std::move(files)),
+      subsystem_((quietenAlsa(), std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO, "no audio device"))),
       silence_(nullptr, Mix_FreeChunk) {
     // In floats, a sum beyond full scale reaches the limiter unharmed.
     if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, kBufferFrames, nullptr, 0) != 0)
