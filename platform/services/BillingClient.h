@@ -15,6 +15,12 @@ struct ProductDetails {
     std::string description;
 };
 
+/// A product that the player owns, and the store's mark of that one purchase of it.
+struct Receipt {
+    std::string id;
+    std::string token;
+};
+
 /// A store of consumable products. Every request is answered later, on the game's thread, by one event.
 class BillingClient {
 public:
@@ -40,6 +46,9 @@ public:
     virtual void restore(const std::vector<std::string>& ids) = 0;
     /// Nothing unless a restore has listed the product and the store has it.
     virtual std::optional<ProductDetails> details(const std::string& id) const = 0;
+    /// What the player owned when the last restore was answered. A product is no longer there once its
+    /// consumption has been reported.
+    virtual std::vector<Receipt> owned() const = 0;
     /// A product stays owned, and cannot be bought again, until it is consumed.
     virtual void purchase(const std::string& id) = 0;
     virtual void consume(const std::string& id) = 0;

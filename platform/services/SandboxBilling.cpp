@@ -1,6 +1,5 @@
 #include "platform/services/SandboxBilling.h"
 
-#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/widgets/Alert.h"
 
@@ -9,16 +8,14 @@
 namespace gw {
 namespace {
 
-/// The ids of the owned products, one to a line.
+/// The owned products, one to a line: the id, a blank and the purchase's token.
 constexpr const char* kOwnedFile = "sandbox-purchases";
-/// What takes its place once a consumption has been reported.
-constexpr const char* kNextOwnedFile = "sandbox-purchases.next";
 
-bool writeIds(const char* file, const std::set<std::string>& ids) {
+bool writeOwned(const std::map<std::string, std::string>& owned) {
     std::string lines;
-    for (const std::string& id : ids)
-        lines += id + '\n';
-    return Runtime::current().storage().write(file, lines);
+    for (const auto& [id, token] : owned)
+        lines += id + ' ' + token + '\n';
+    return Runtime::current().storage().write(kOwnedFile, lines);
 }
 
 } // namespace
@@ -30,8 +27,11 @@ SandboxBilling::SandboxBilling()
           {"coin.pack_5", "$19.99", "80000 coins"}, {"coin.pack_6", "$49.99", "250000 coins"},
       } {
     std::istringstream lines(Runtime::current().storage().read(kOwnedFile).value_or(""));
-    for (std::string id; std::getline(lines, id);)
-        owned_.insert(id);
+    for (std::string line; std::getline(lines, line);) {
+        // A line of an older store holds the id alone, which then serves as its token.
+        const std::size_t blank = line.find(' ');
+        owned_[line.substr(0, blank)] = blank == std::string::npos ? line : line.substr(blank + 1);
+    }
 }
 
 void SandboxBilling::answerLater(Step step, Event error, Callback serve) {
@@ -53,6 +53,9 @@ void SandboxBilling::init(const std::string& /*publicKey*/) {
 void SandboxBilling::restore(const std::vector<std::string>& ids) {
     answerLater(Step::Restore, Event::RestoreError, [this, ids] {
         listed_.insert(ids.begin(), ids.end());
+        restored_.clear();
+        for (const auto& [id, token] : owned_)
+            restored_.push_back({id, token});
         answered(Event::RestoreSuccess, "products owned: " + std::to_string(owned_.size()));
     });
 }
@@ -62,6 +65,10 @@ std::optional<ProductDetails> SandboxBilling::details(const std::string& id) con
         if (product.id == id && listed_.contains(id))
             return product;
     return std::nullopt;
+}
+
+std::vector<Receipt> SandboxBilling::owned() const {
+    return restored_;
 }
 
 void SandboxBilling::purchase(const std::string& id) {
@@ -77,8 +84,9 @@ void SandboxBilling::purchase(const std::string& id) {
 
 void SandboxBilling::askToConfirm(const ProductDetails& product) {
     const auto buy = [this, id = product.id] {
-        owned_.insert(id);
-        if (writeIds(kOwnedFile, owned_))
+        // The moment tells this purchase from every earlier one of the same pack.
+        owned_[id] = id + '.' + std::to_string(Runtime::current().now());
+        if (writeOwned(owned_))
             return answered(Event::PurchaseSuccess, id);
         owned_.erase(id);
         answered(Event::PurchaseError, "cannot record the purchase of " + id);
@@ -94,15 +102,12 @@ void SandboxBilling::consume(const std::string& id) {
 }
 
 void SandboxBilling::handOver(const std::string& id) {
-    std::set<std::string> left = owned_;
-    if (left.erase(id) == 0 || !writeIds(kNextOwnedFile, left))
+    std::map<std::string, std::string> left = owned_;
+    if (left.erase(id) == 0 || !writeOwned(left))
         return answered(Event::ConsumeError, "cannot consume " + id);
     owned_ = std::move(left);
+    std::erase_if(restored_, [&id](const Receipt& receipt) { return receipt.id == id; });
     answered(Event::ConsumeSuccess, id);
-    // The store's file and the app's cannot change as one. The app goes first, so that a kill between the
-    // two leaves the product owned, not lost.
-    if (!Runtime::current().storage().rename(kNextOwnedFile, kOwnedFile))
-        trace("Error consumption not recorded: " + id);
 }
 
 } // namespace gw

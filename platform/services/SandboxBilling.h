@@ -2,12 +2,14 @@
 
 #include "platform/services/BillingClient.h"
 
+#include <map>
 #include <set>
 
 namespace gw {
 
 /// The local store. It charges nothing, and says so when it asks the player to confirm. Like a real one it
-/// takes its time, and remembers across restarts what was bought and not consumed.
+/// takes its time, remembers across restarts what was bought and not consumed, and records a consumption
+/// before it reports it.
 class SandboxBilling : public BillingClient, public Owner {
 public:
     enum class Step { Init, Restore, Purchase, Consume };
@@ -23,6 +25,7 @@ public:
     void init(const std::string& publicKey) override;
     void restore(const std::vector<std::string>& ids) override;
     std::optional<ProductDetails> details(const std::string& id) const override;
+    std::vector<Receipt> owned() const override;
     void purchase(const std::string& id) override;
     void consume(const std::string& id) override;
 
@@ -34,7 +37,10 @@ private:
 
     bool ready_ = false;
     std::set<std::string> listed_;
-    std::set<std::string> owned_;
+    /// The token of each product owned, by id.
+    std::map<std::string, std::string> owned_;
+    /// As the last restore found it.
+    std::vector<Receipt> restored_;
 };
 
 } // namespace gw

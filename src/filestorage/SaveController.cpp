@@ -5,6 +5,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 namespace gw {
@@ -52,6 +53,15 @@ std::array<int, 2> SaveController::getSharedFlags() const {
     return {saveObj_.isFacebookShared, saveObj_.isTwitterShared};
 }
 
+std::vector<Receipt> SaveController::getPurchasesToCredit() const {
+    std::vector<Receipt> purchases;
+    std::istringstream lines(saveObj_.purchasesToCredit);
+    for (std::string line; std::getline(lines, line);)
+        if (const std::size_t blank = line.find(' '); blank != std::string::npos)
+            purchases.push_back({line.substr(0, blank), line.substr(blank + 1)});
+    return purchases;
+}
+
 void SaveController::updateSaveObject(double mn) {
     saveObj_.currentMoney = mn;
     saveData();
@@ -72,6 +82,20 @@ void SaveController::setSharedFlag(int numflg, int value) {
         saveObj_.isFacebookShared = value;
     else if (numflg == 1)
         saveObj_.isTwitterShared = value;
+    saveData();
+}
+
+void SaveController::addPurchaseToCredit(const Receipt& purchase) {
+    saveObj_.purchasesToCredit += purchase.id + ' ' + purchase.token + '\n';
+    saveData();
+}
+
+void SaveController::removePurchaseToCredit(const std::string& token) {
+    std::string left;
+    for (const Receipt& purchase : getPurchasesToCredit())
+        if (purchase.token != token)
+            left += purchase.id + ' ' + purchase.token + '\n';
+    saveObj_.purchasesToCredit = std::move(left);
     saveData();
 }
 

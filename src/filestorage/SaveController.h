@@ -3,6 +3,7 @@
 #include "achieve/AchieveSave.h"
 #include "filestorage/SaveMobileGame.h"
 #include "platform/runtime/Time.h"
+#include "platform/services/BillingClient.h"
 #include "utils/Singleton.h"
 
 #include <array>
@@ -32,12 +33,19 @@ public:
     const AchieveSave& getAchievesFromSave() const;
     /// Facebook, then Twitter: 1 once the reward has been paid.
     std::array<int, 2> getSharedFlags() const;
+    /// The packs that the store has been asked to consume and whose coins are not yet credited.
+    std::vector<Receipt> getPurchasesToCredit() const;
 
     void updateSaveObject(double mn);
     /// `collectedAt` is the server's time of the collection: a device's clock may be set back at will.
     void addBonus(int mn, UnixMillis collectedAt);
     void addBuyedMoney(int mn);
     void setSharedFlag(int numflg, int value = 1);
+    /// Before the store is asked to consume the pack: a kill after that may leave it consumed and not
+    /// credited.
+    void addPurchaseToCredit(const Receipt& purchase);
+    /// In the same write as the pack's coins (`saveTogether`).
+    void removePurchaseToCredit(const std::string& token);
     /// Whether the tip has been shown; if not, it counts as shown from now on.
     bool checkTipIsShowed(std::string_view nm);
     void setAchievesToSave(const AchieveSave& ach);

@@ -18,6 +18,7 @@ constexpr double kMostMoney = 9e13;
 constexpr double kFarthestDate = 8.64e15;
 constexpr int kButtonSizes = 2;
 constexpr std::string_view kTipsKey = "showedTipsString";
+constexpr std::string_view kPurchasesKey = "purchasesToCredit";
 constexpr std::string_view kRankKey = "ownedMain";
 constexpr std::string_view kMedalsKey = "ownedMedals";
 
@@ -133,6 +134,9 @@ SaveMobileGame::Decoded SaveMobileGame::decode(std::string_view bytes) {
         // Having shown no tips is not worth a write of its own.
         whole &= take(loaded.document_, root.get(key), field) || key == kTipsKey;
     });
+    // Older files have none, and need no write for that.
+    if (const Value purchases = root.get(kPurchasesKey); !std::holds_alternative<Undefined>(purchases))
+        whole &= take(loaded.document_, purchases, loaded.purchasesToCredit);
     if (loaded.currentType >= kButtonSizes) {
         loaded.currentType = currentType;
         whole = false;
@@ -151,6 +155,8 @@ std::optional<std::string> SaveMobileGame::encode() const {
         Value value = toValue(document, document[root].get(key), field);
         document[root].set(key, std::move(value));
     });
+    if (!purchasesToCredit.empty() || !std::holds_alternative<Undefined>(document[root].get(kPurchasesKey)))
+        document[root].set(kPurchasesKey, makeText(purchasesToCredit));
     return amf3::write(document);
 }
 

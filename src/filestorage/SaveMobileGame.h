@@ -23,6 +23,9 @@ public:
     int isFacebookShared = 0;
     int isTwitterShared = 0;
     std::string showedTipsString;
+    /// The packs whose consumption the store has been asked for and whose coins are not yet credited, one to
+    /// a line: the id, a blank and the purchase's token. The key is written only once there has been one.
+    std::string purchasesToCredit;
 
     enum class Decoded {
         Whole,

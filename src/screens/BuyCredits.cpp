@@ -5,10 +5,8 @@
 #include "ui/components/InAppPurchaseItem.h"
 #include "ui/mobile/MoneyEarnedPlate.h"
 #include "utils/FlashVarsData.h"
-#include "utils/PlainText.h"
 
 #include <array>
-#include <limits>
 
 namespace gw {
 namespace {
@@ -20,12 +18,6 @@ constexpr Point kRowAt{10, 100};
 constexpr double kRowHeight = 500;
 constexpr double kTileStep = 340;
 constexpr double kPlateY = 250;
-
-/// A pack's description opens with its number of coins.
-int coinsIn(std::string_view description) {
-    const std::string_view firstWord = description.substr(0, description.find_first_of(kWhitespace));
-    return static_cast<int>(numberWithin(firstWord, 0, std::numeric_limits<int>::max()).value_or(0));
-}
 
 } // namespace
 
@@ -55,9 +47,9 @@ void BuyCredits::CreatePurchasesObjects() {
         return;
     Point next;
     for (const ProductDetails& product : InAppPurchaseController::getInstance().productsList) {
-        row_->content().addAt<InAppPurchaseItem>(next,
-                                                 InAppPurchaseVO{product.price, getIconById(product.id),
-                                                                 coinsIn(product.description), product.id});
+        row_->content().addAt<InAppPurchaseItem>(
+            next, InAppPurchaseVO{product.price, getIconById(product.id),
+                                  InAppPurchaseController::coinsIn(product.description), product.id});
         next.x += kTileStep;
     }
 }

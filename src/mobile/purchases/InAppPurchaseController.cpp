@@ -1,9 +1,17 @@
 #include "mobile/purchases/InAppPurchaseController.h"
 
+#include "filestorage/SaveController.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/services/SandboxBilling.h"
 #include "screens/prototype/ScreenHolderForMobileBase.h"
+#include "ui/mobile/CreditUpdater.h"
 #include "ui/mobile/LockGame.h"
+#include "ui/mobile/MoneyEarnedPlate.h"
+#include "utils/FlashVarsData.h"
+#include "utils/PlainText.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace gw {
 namespace {
@@ -11,10 +19,17 @@ namespace {
 using Shell = ScreenHolderForMobileBase;
 using Event = BillingClient::Event;
 
+/// How far above the middle of the screen the plate of a pack taken up from the store stands.
+constexpr double kTakenUpPlateRise = 70;
+
 std::string logPrefix(Event event) {
     return event == Event::AlreadyOwned     ? "allready owned "
            : event == Event::ConsumeSuccess ? "consumed "
                                             : "";
+}
+
+bool holds(const std::vector<Receipt>& receipts, const std::string& token) {
+    return std::ranges::any_of(receipts, [&token](const Receipt& receipt) { return receipt.token == token; });
 }
 
 } // namespace
@@ -31,6 +46,11 @@ InAppPurchaseController::InAppPurchaseController(const std::string& key, std::ve
 
 bool InAppPurchaseController::isUnAppPurchasedEnabled() {
     return Runtime::current().settings().manufacturer.find("Android") != std::string::npos;
+}
+
+int InAppPurchaseController::coinsIn(std::string_view description) {
+    const std::string_view firstWord = description.substr(0, description.find_first_of(kWhitespace));
+    return static_cast<int>(numberWithin(firstWord, 0, std::numeric_limits<int>::max()).value_or(0));
 }
 
 void InAppPurchaseController::loadInventory() {
@@ -66,14 +86,14 @@ void InAppPurchaseController::onAnswer(Event event, const std::string& data) {
         return onPaid();
     case Event::PurchaseError:
         Shell::showSpinner(false);
-        return endPurchase(Progress::Requested, false);
+        return endPurchase(Progress::Requested);
     case Event::RestoreSuccess:
         return onRestored();
     case Event::RestoreError:
-        return endPurchase(Progress::Paid, false);
+        return endPurchase(Progress::Paid);
     case Event::ConsumeSuccess:
     case Event::ConsumeError:
-        return endPurchase(Progress::Consuming, event == Event::ConsumeSuccess);
+        return onConsumed(event == Event::ConsumeSuccess);
     }
 }
 
@@ -90,12 +110,95 @@ void InAppPurchaseController::onPaid() {
 }
 
 void InAppPurchaseController::onRestored() {
+    // A purchase under way is the one restore that may consume it.
     if (purchases_.empty()) {
+        takeUpOwned();
         readProducts();
     } else if (isPurchaseAt(Progress::Paid)) {
-        purchases_.front().progress = Progress::Consuming;
-        consumeItem(purchases_.front().currentPurchasedId);
+        consumeBought();
     }
+}
+
+void InAppPurchaseController::consumeBought() {
+    Purchase& purchase = purchases_.front();
+    purchase.progress = Progress::Consuming;
+    const std::vector<Receipt> owned = client_->owned();
+    const auto receipt = std::ranges::find(owned, purchase.currentPurchasedId, &Receipt::id);
+    // A pack taken up from an earlier run is credited by its own consumption.
+    if (receipt == owned.end() || isUnderWay(receipt->token) || credited_.contains(receipt->token))
+        return endPurchase(Progress::Consuming);
+    queueConsumption({*receipt, purchase.purchaseResponder, true});
+}
+
+void InAppPurchaseController::takeUpOwned() {
+    if (!Shell::mainLayer)
+        return;
+    const std::vector<Receipt> owned = client_->owned();
+    // Consumed, and the app ended before the coins were saved.
+    for (const Receipt& purchase : SaveController::getInstance()->getPurchasesToCredit())
+        if (const auto coins = coinsOf(purchase.id);
+            coins && !holds(owned, purchase.token) && !isUnderWay(purchase.token))
+            credit(purchase.token, [this, coins] { showTakenUp(*coins); });
+    // Paid, and the app ended before they were consumed or credited.
+    for (const Receipt& purchase : owned)
+        if (const auto coins = coinsOf(purchase.id);
+            coins && !isUnderWay(purchase.token) && !credited_.contains(purchase.token))
+            queueConsumption({purchase, [this, coins] { showTakenUp(*coins); }});
+}
+
+void InAppPurchaseController::queueConsumption(Consumption consumption) {
+    SaveController& save = *SaveController::getInstance();
+    if (!holds(save.getPurchasesToCredit(), consumption.receipt.token))
+        save.addPurchaseToCredit(consumption.receipt);
+    consumptions_.push_back(std::move(consumption));
+    if (consumptions_.size() == 1)
+        consumeItem(consumptions_.front().receipt.id);
+}
+
+void InAppPurchaseController::onConsumed(bool consumed) {
+    if (consumptions_.empty())
+        return;
+    const Consumption done = std::move(consumptions_.front());
+    consumptions_.pop_front();
+    // A pack that was not consumed stays owned, and its record with it, until a later restore.
+    if (consumed)
+        credit(done.receipt.token, done.credit);
+    if (done.bought)
+        endPurchase(Progress::Consuming);
+    if (!consumptions_.empty())
+        consumeItem(consumptions_.front().receipt.id);
+}
+
+void InAppPurchaseController::credit(const std::string& token, const Callback& crediting) {
+    credited_.insert(token);
+    SaveController& save = *SaveController::getInstance();
+    save.saveTogether([&] {
+        save.removePurchaseToCredit(token);
+        crediting();
+    });
+}
+
+void InAppPurchaseController::showTakenUp(int coins) {
+    const auto plate = Shell::mainLayer->addAt<MoneyEarnedPlate>(
+        FlashVarsData::screen().center() + Point{0, -kTakenUpPlateRise * FlashVarsData::scaleYState}, coins);
+    plate->setScale(FlashVarsData::scaleYState);
+    plate->show();
+    const SaveController& save = *SaveController::getInstance();
+    if (const auto coinBar = save.currentMoneyPicker.lock())
+        coinBar->update(save.getMoneyFromSave());
+}
+
+bool InAppPurchaseController::isUnderWay(const std::string& token) const {
+    return std::ranges::any_of(consumptions_, [&token](const Consumption& consumption) {
+        return consumption.receipt.token == token;
+    });
+}
+
+std::optional<int> InAppPurchaseController::coinsOf(const std::string& id) const {
+    const auto product = client_->details(id);
+    if (!product)
+        return std::nullopt;
+    return coinsIn(product->description);
 }
 
 void InAppPurchaseController::readProducts() {
@@ -110,12 +213,10 @@ void InAppPurchaseController::readProducts() {
     LockGame::tracer("done restore");
 }
 
-void InAppPurchaseController::endPurchase(Progress expected, bool consumed) {
+void InAppPurchaseController::endPurchase(Progress expected) {
     // A restore's error, for one, may be the answer to a request for the product list.
     if (!isPurchaseAt(expected))
         return;
-    if (consumed)
-        purchases_.front().purchaseResponder();
     purchases_.pop_front();
     if (!purchases_.empty()) {
         Shell::showSpinner(true);

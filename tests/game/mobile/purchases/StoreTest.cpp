@@ -4,6 +4,7 @@
 #include "platform/widgets/Alert.h"
 #include "screens/Launcher.h"
 #include "ui/components/InAppPurchaseItem.h"
+#include "ui/mobile/MoneyEarnedPlate.h"
 
 namespace gw {
 namespace {
@@ -24,6 +25,14 @@ protected:
     /// Up to the moment at which the pack is paid.
     void payFor(const char* pack) { ASSERT_TRUE(app.tap(pack) && tapWhenReady(app, "Buy", 2s)); }
     std::size_t tiles() { return app.findAll<InAppPurchaseItem>().size(); }
+    bool storeOwns(const char* pack) {
+        return storage->files["sandbox-purchases"].find(pack) != std::string::npos;
+    }
+    /// The coins-earned plate is on the screen now.
+    bool showsPlate() {
+        const auto plates = app.findAll<MoneyEarnedPlate>();
+        return std::ranges::any_of(plates, [](const auto& plate) { return Harness::isShown(*plate); });
+    }
 
     std::shared_ptr<DyingStorage> storage = std::make_shared<DyingStorage>();
     Harness app{{.device = Device::Android, .storage = storage}};
@@ -77,31 +86,75 @@ TEST_F(StoreTest, APaidPackSurvivesAFailedRestoreAFailedConsumptionAndARestart) 
     EXPECT_EQ(savedMoney(), 1500);
 
     app.restart();
+    ASSERT_TRUE(app.enterLauncher());
+    app.run(1s);
+    EXPECT_EQ(savedMoney(), 6500) << "the store's first restore takes it up";
+    EXPECT_EQ(coinTotal(app), "6500");
+    EXPECT_FALSE(storeOwns("coin.pack_2"));
+
     openStore();
+    ASSERT_TRUE(app.tap("coin.pack_2") && tapWhenReady(app, "Cancel", 2s)) << "it can be bought again";
+    app.restart();
+    ASSERT_TRUE(app.enterLauncher());
+    app.run(2s);
+    EXPECT_EQ(savedMoney(), 6500) << "and is not credited twice";
+}
+
+// The writes that follow the player's Buy: the app's record of the pack that it asks to be consumed, the
+// store's consumption, and the app's credit. The app ends after each of them.
+TEST_F(StoreTest, AKillAtAnyPointBetweenPaymentAndCreditCreditsThePackOnce) {
+    for (const int writesBeforeTheKill : {0, 1, 2, 3}) {
+        SCOPED_TRACE(writesBeforeTheKill);
+        storage->revive();
+        storage->files.clear();
+        app.restart();
+        openStore();
+        payFor("coin.pack_2");
+        if (writesBeforeTheKill == 0)
+            storage->failWrites = true;
+        else
+            storage->dieAfter(writesBeforeTheKill);
+        app.run(2s);
+        storage->revive();
+        app.restart();
+
+        ASSERT_TRUE(app.enterLauncher());
+        app.run(1s);
+        EXPECT_EQ(savedMoney(), 6500);
+        EXPECT_EQ(coinTotal(app), "6500");
+        EXPECT_EQ(showsPlate(), writesBeforeTheKill < 3) << "where the coins come in after the restart";
+        EXPECT_FALSE(storeOwns("coin.pack_2"));
+
+        app.restart();
+        ASSERT_TRUE(app.enterLauncher());
+        app.run(5s);
+        EXPECT_EQ(savedMoney(), 6500);
+        EXPECT_FALSE(showsPlate());
+    }
+}
+
+TEST_F(StoreTest, APackLeftOwnedWaitsForARestoreWhileNoPurchaseWaits) {
+    openStore();
+    payFor("coin.pack_2");
+    app.restart();
+    sandbox().failing = {Step::Consume};
+    openStore();
+    ASSERT_TRUE(storeOwns("coin.pack_2"));
+    sandbox().failing = {};
+
+    payFor("coin.pack_1");
+    app.run(2s);
+    EXPECT_EQ(savedMoney(), 3500);
+    EXPECT_TRUE(storeOwns("coin.pack_2")) << "the restore of a purchase consumes that purchase alone";
+
     ASSERT_TRUE(app.tap("coin.pack_2"));
     app.run(2s);
     EXPECT_FALSE(Alert::anyOpen()) << "it is not paid for twice";
-    EXPECT_EQ(savedMoney(), 6500);
-
+    EXPECT_EQ(savedMoney(), 8500);
     app.restart();
-    openStore();
-    ASSERT_TRUE(app.tap("coin.pack_2") && tapWhenReady(app, "Cancel", 2s));
+    ASSERT_TRUE(app.enterLauncher());
     app.run(2s);
-    EXPECT_EQ(savedMoney(), 6500) << "nor credited twice";
-}
-
-TEST_F(StoreTest, AKillBetweenConsumingAndCreditingLeavesThePackOwned) {
-    openStore();
-    payFor("coin.pack_1");
-    storage->dieAfter(1);
-    app.run(2s);
-    storage->revive();
-    app.restart();
-    openStore();
-    ASSERT_EQ(savedMoney(), 1500);
-    ASSERT_TRUE(app.tap("coin.pack_1"));
-    app.run(2s);
-    EXPECT_EQ(savedMoney(), 3500);
+    EXPECT_EQ(savedMoney(), 8500);
 }
 
 TEST_F(StoreTest, ASecondPurchaseWaitsForThePaidOne) {
