@@ -137,6 +137,7 @@ TEST_F(AutoPlayTest, NeverSpinsWhileSomethingCoversTheGame) {
         app().run(10s);
         EXPECT_EQ(app().sounds().count("spin_m"), 1) << "the spin under way ends, and no other begins";
         EXPECT_TRUE(atRest());
+        EXPECT_TRUE(ui().maxBetButton->enabled()) << "the game rests as it would with autoplay paused";
         EXPECT_EQ(options().autoplay_rounds, 9);
         ASSERT_TRUE(tapWhenReady(app(), cover.wayBack));
         ASSERT_TRUE(app().runUntil([this] { return app().sounds().count("spin_m") == 2; }, 3s));
