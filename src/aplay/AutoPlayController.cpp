@@ -3,6 +3,7 @@
 #include "IMainController.h"
 #include "ModelBase.h"
 #include "math/IMathController.h"
+#include "screens/prototype/GameFSBase.h"
 #include "ui/IButtonBar.h"
 #include "ui/UIControllerBase.h"
 #include "utils/FlashVarsData.h"
@@ -42,11 +43,20 @@ void AutoPlayController::autoPlayGo() {
     } else if (autoplayOffCheck() || !chain().mathController->isBetAvailaible()) {
         autoplayBtnEnabled(false);
         ui.setSpinButtonEnabled(true);
+    } else if (!ui.topLevelWrapper->isGameInFront()) {
+        ui.activeButtonBar->autoPlayIsOn();
     } else {
         --autoplayOptions.autoplay_rounds;
         ui.activeButtonBar->autoPlayIsOn();
         chain().mainController->startReelsSpin();
     }
+}
+
+void AutoPlayController::goOnFromRest() {
+    const UIControllerBase& ui = *chain().uiController;
+    if (autoplayOptions.isStarted && chain().mainController->isAtRest() && ui.spinButton->enabled() &&
+        ui.topLevelWrapper->isGameInFront())
+        autoPlayGo();
 }
 
 bool AutoPlayController::autoplayOffCheck() const {

@@ -14,8 +14,12 @@ public:
 
     /// Switches autoplay on or off; off also stops it.
     void autoplayBtnEnabled(bool isEnbl);
-    /// The decision. Only while the game is at rest.
+    /// The decision. Only while the game is at rest. A spin that is due waits while anything covers the game.
     void autoPlayGo();
+    /// Running autoplay waits at rest only while spin is disabled or the game is covered: once neither holds,
+    /// the decision is taken. Asked on every frame, as spin is enabled in many places and the game uncovered
+    /// in more.
+    void goOnFromRest();
     /// Whether a stop rule fires now.
     bool autoplayOffCheck() const;
 };

@@ -4,6 +4,7 @@
 #include "Controller.h"
 #include "Fonts.h"
 #include "achieve/AchievementsController.h"
+#include "aplay/AutoPlayController.h"
 #include "collect/CollectUtil.h"
 #include "filestorage/SaveController.h"
 #include "help/layers/Features.h"
@@ -88,6 +89,7 @@ void Game::tick(double dt) {
         shuffler->update(dt);
     SoundController::getInstance().update(dt);
     rollIdleAnimation();
+    AutoPlayController::getInstance().goOnFromRest();
 }
 
 void Game::rollIdleAnimation() {

@@ -49,6 +49,8 @@ public:
     Credits volcanoTotal() const;
 
     Wallet& wallet() { return wallet_; }
+    /// Everything the player holds from the moment a spin is dealt: a love prize counts before it is added.
+    Hundredths heldMoney() const { return wallet_.heldMoney(love_.isUnpaid() ? love_.result().prize : 0); }
     Choice& lines() { return lines_; }
     Choice& betPerLine() { return betPerLine_; }
     /// The volcano games keep the bet of the spin that won them.

@@ -25,8 +25,11 @@ public:
     }
 
     Credits win() const { return win_; }
-    /// The money with the pending win at the coin value it was won at: what taking the win would leave.
-    Hundredths heldMoney() const { return std::min(money_ + win_ * stakedDenomination_, kMostMoney); }
+    /// The money with the pending win, and with credits won but not yet added to it, at the coin value they
+    /// were won at: what taking them would leave.
+    Hundredths heldMoney(Credits notYetAdded = 0) const {
+        return std::min(money_ + (win_ + notYetAdded) * stakedDenomination_, kMostMoney);
+    }
     void addWin(Credits amount) { win_ += amount; }
     void loseWin() { win_ = 0; }
 

@@ -94,8 +94,9 @@ void UIController::drawUI(Node& mainGameScreen) {
 }
 
 void UIController::setSpinButtonEnabled(bool flg) {
-    // Between two automatic spins everything but spin stays as it is.
-    if (flg && autoplay().autoplayOptions.isStarted)
+    // Between two automatic spins everything but spin stays as it is. Behind a cover the next one waits, and
+    // the game rests as with autoplay paused, so that the page over it can change the bet.
+    if (flg && autoplay().autoplayOptions.isStarted && topLevelWrapper->isGameInFront())
         return spinButton->setEnabled(true);
 
     UIControllerBase::setSpinButtonEnabled(flg);

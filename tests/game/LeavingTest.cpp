@@ -33,6 +33,15 @@ bool lovePrizeHeld() {
     return game && game->id() == Model::LOVE_GAME && MathController::getInstance().credit_GetWin() > 0;
 }
 
+/// The first record of the last level is the prize, whichever box is picked.
+Credits dealtLovePrize() {
+    const MathController& math = MathController::getInstance();
+    std::vector<SBonusPrize> prizes = math.love_getPrizes(0);
+    if (!prizes.empty() && prizes.front().WLB_type == SBonusPrize::WLB_NEXT_LEVEL)
+        prizes = math.love_getPrizes(1);
+    return prizes.empty() ? 0 : prizes.front().WLB_win;
+}
+
 bool freeSpinsRunning() {
     return Model::getInstance().globalGameMode == Model::VULKAN_MODE_PLAY;
 }
@@ -67,6 +76,54 @@ TEST_F(LeavingTest, APhoneEndedInTheBackgroundKeepsEveryCreditThatItHeld) {
         endAndReturn();
         EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
         EXPECT_EQ(math().credit_GetWin(), 0);
+    }
+}
+
+TEST_F(LeavingTest, ALovePrizeIsThePlayersFromTheSpinThatDealsIt) {
+    const auto bonusBegun = [] { return Model::getInstance().currentMiniGame != nullptr; };
+    for (const char* outcome : {"BONUS WILD", "BONUS WILD NEXT LEVEL", "BONUS WILD MAX PRIZE"}) {
+        SCOPED_TRACE(outcome);
+        enter(mobileLayout(Device::Android));
+        // What the spin holds once its bonus has paid, reckoned at the press.
+        const auto spinAndReckon = [&] {
+            EXPECT_TRUE(spinFor(app(), outcome));
+            const Credits prize = dealtLovePrize();
+            EXPECT_GT(prize, 0);
+            return held() + static_cast<double>(prize) * Model::getInstance().mainGameObject.selectedDenom;
+        };
+
+        // Put away again and again, from the press to the bonus, and resumed each time.
+        double due = spinAndReckon();
+        for (int look = 0; !bonusBegun(); ++look) {
+            ASSERT_LT(look, 40);
+            app().deactivate();
+            EXPECT_DOUBLE_EQ(savedMoney(), due) << look * 0.5 << " s after the press";
+            app().activate();
+            app().run(0.5s);
+        }
+        ASSERT_TRUE(playToRest(app()));
+        ASSERT_TRUE(app().tap("takewin"));
+        app().run(10s);
+        EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due) << "nothing is paid twice";
+        EXPECT_DOUBLE_EQ(savedMoney(), due);
+
+        // Ended while away once the reels have stopped, and left by "Yes" while they spin.
+        due = spinAndReckon();
+        ASSERT_TRUE(app().runUntil([] { return !Model::getInstance().isReelsSpined; }));
+        app().run(1s);
+        ASSERT_FALSE(bonusBegun());
+        app().deactivate();
+        endAndReturn();
+        EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
+        EXPECT_EQ(math().credit_GetWin(), 0);
+
+        due = spinAndReckon();
+        app().run(2s);
+        app().key(Key::Back);
+        ASSERT_TRUE(app().tap("Yes"));
+        EXPECT_DOUBLE_EQ(savedMoney(), due);
+        endAndReturn();
+        EXPECT_DOUBLE_EQ(math().credit_GetMoney(), due);
     }
 }
 

@@ -62,8 +62,12 @@ TEST_F(Money, TheLovePrizeIsPaidExactlyOnceWhetherRegisteredTwiceOrNever) {
         credit.setMoney(2000);
         force(Id::PRIZE_ID__EXTERNAL_BONUS_PRIZE);
         const Credits won = credit.getWin() + bonus.getPrizes(0).front().WLB_win;
-        for (int i = 0; i < registrations; ++i)
+        // Held from the deal on, and once only.
+        EXPECT_EQ(credit.getHeldMoney(), won * 100);
+        for (int i = 0; i < registrations; ++i) {
             reels.registerWin();
+            EXPECT_EQ(credit.getHeldMoney(), won * 100);
+        }
         force(Id::PRIZE_ID__NONE);
         EXPECT_EQ(credit.getCredit(), won - 20);
     }

@@ -19,13 +19,13 @@ Credits sumOfLines(const slotmath::Spin& spin) {
 } // namespace
 
 void Ledger::restart() {
-    win_ = 0;
+    win_ = loveToAdd_ = 0;
     saved_ = filed_;
 }
 
 void Ledger::putAway() {
     if (phone_)
-        filed_ = saved_ + win_ * stakedCoin_;
+        filed_ = saved_ + (win_ + loveToAdd_) * stakedCoin_;
 }
 
 void Ledger::gamble(bool won) {
@@ -73,6 +73,10 @@ void Ledger::checkGame(const Module& module) const {
     require(wallet.money() == money() && money() >= 0, "the game holds {} hundredths, the ledger {}",
             wallet.money(), money());
     require(wallet.win() == win_, "the pending win is {}, by the ledger {}", wallet.win(), win_);
+    const slotmath::LoveBonus& love = module->love();
+    const Credits loveToAdd = love.isUnpaid() ? love.result().prize : 0;
+    require(loveToAdd == loveToAdd_, "the love prize still to add is {}, by the ledger {}", loveToAdd,
+            loveToAdd_);
 }
 
 void Ledger::checkSave(const SaveMobileGame& save) const {

@@ -24,7 +24,9 @@ public:
 
     void paidSpin(const Module& module);
     void freeSpin(const Module& module);
-    void lovePrize(Credits prize) { win_ += prize; }
+    /// A love prize is the player's from the spin that deals it, before the game adds it to the pending win.
+    void lovePrizeDealt(Credits prize) { loveToAdd_ = prize; }
+    void lovePrizeAdded() { win_ += std::exchange(loveToAdd_, 0); }
     void gamble(bool won);
     void takeWin();
     void grant(int coins);
@@ -50,6 +52,7 @@ private:
     /// What the save file should hold: the saved money, and on a phone any win saved with it.
     Hundredths filed_ = saved_;
     Credits win_ = 0;
+    Credits loveToAdd_ = 0;
     /// The coin value of the last paid spin.
     int stakedCoin_ = 0;
 };

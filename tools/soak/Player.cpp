@@ -38,21 +38,32 @@ constexpr Seconds kMenuFade = 0.25s;
 constexpr Seconds kBonusDue = 7300s;
 /// Of being ended in the background, at each look at a game in the middle of a win or a bonus.
 constexpr double kEndsWhileAway = 0.0005;
+/// Of being put away, at each look at a spin whose bonus is still to come; it is resumed a while later.
+constexpr double kAwayBeforeBonus = 0.005;
+
+bool isAtRest() {
+    return Controller::getInstance().isAtRest();
+}
+
+/// From the press of a spin that has won a bonus to the bonus's start: its prize is dealt, and not yet shown.
+bool beforeBonus() {
+    if (isAtRest() || Model::getInstance().globalGameMode != Model::NORMAL_MODE)
+        return false;
+    return Module()->love().isUnpaid() || MathController::getInstance().isVulkanoBonusWon();
+}
 
 /// The win or the bonus under way, if any.
 const char* holdingMoment() {
     const Model& model = Model::getInstance();
     if (model.globalGameMode == Model::RISK_MODE)
         return "double-up";
+    if (beforeBonus())
+        return "spin before its bonus";
     if (model.currentMiniGame && model.currentMiniGame->id() == Model::LOVE_GAME)
         return "love bonus";
     if (model.globalGameMode != Model::NORMAL_MODE)
         return "volcano games";
     return CollectUtil::getInstance()->activate ? "count-up" : nullptr;
-}
-
-bool isAtRest() {
-    return Controller::getInstance().isAtRest();
 }
 
 } // namespace
@@ -137,9 +148,6 @@ void Player::spin() {
               : finger_.chance(0.5) ? finger_.oneOf(kLineRows)
                                     : finger_.oneOf(kBonusRows));
 
-    // Autoplay switched on without cover waits lit for a spin's end, even once the bet is covered again.
-    if (AutoPlayController::getInstance().autoplayOptions.isStarted && finger_.press("autoplay_pause"))
-        app_.journal().reach("autoplay: paused as it waited");
     const std::int64_t before = app_.journal().spins();
     // Spin waits for the end of the count where it is the win being taken that covers the bet.
     if (finger_.press("autoplay_start") || !UIController::getInstance().spinButton->enabled())
@@ -173,9 +181,8 @@ void Player::findMoney() {
     finger_.press("spin");
     if (finger_.press("autoplay_start")) {
         app_.journal().reach("autoplay: started without cover");
-        // Lit, it would wait for a spin's end; paused again, the game is at rest as before.
-        require(AutoPlayController::getInstance().autoplayOptions.isStarted &&
-                    finger_.press("autoplay_pause"),
+        // Lit, it waits for the cover that what follows may find, and then goes on by itself.
+        require(AutoPlayController::getInstance().autoplayOptions.isStarted && finger_.find("autoplay_pause"),
                 "autoplay started without cover does not wait, lit");
     }
     if (!isAtRest())
@@ -223,6 +230,14 @@ void Player::actInPlay() {
         interrupt();
     else if (finger_.chance(kEndsWhileAway))
         endWhileAway();
+    else if (beforeBonus() && finger_.chance(kAwayBeforeBonus))
+        leaveBeforeBonus();
+}
+
+void Player::leaveBeforeBonus() {
+    app_.journal().reach("app: put away before a bonus");
+    app_.leave(kStep * finger_.upTo(300));
+    lastProgress_ = app_.harness().elapsed();
 }
 
 bool Player::endWhileAway() {

@@ -39,6 +39,8 @@ private:
     void interrupt();
     /// Puts the app away in the middle of a win or a bonus, and ends it there, as a phone's system may.
     bool endWhileAway();
+    /// Puts the app away, and back, after a spin has dealt a bonus that has not begun.
+    void leaveBeforeBonus();
     void watchProgress();
 
     WatchedApp& app_;

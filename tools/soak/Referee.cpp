@@ -1,6 +1,7 @@
 #include "soak/Referee.h"
 
 #include "Controller.h"
+#include "aplay/AutoPlayController.h"
 #include "objects/game/Reels.h"
 #include "objects/game/minigames/IMiniGames.h"
 #include "soak/Violation.h"
@@ -26,7 +27,7 @@ void Referee::observe(std::string_view pressed) {
     // Only a new spin orders symbols for the last reel, which is never nudged.
     const int symbolsToCome = module_.feeder().remaining(kLastReel);
     if (symbolsToCome > std::exchange(symbolsToCome_, symbolsToCome))
-        spinStarted();
+        spinStarted(pressed);
 
     followLoveBonus();
     followDoubleUp(pressed);
@@ -42,7 +43,7 @@ void Referee::observe(std::string_view pressed) {
     followScene();
 }
 
-void Referee::spinStarted() {
+void Referee::spinStarted(std::string_view pressed) {
     ++events_;
     require(!reelsMoving_, "a spin started while the reels were moving");
     require(love_ == Love::None, "a spin started before the love bonus had ended");
@@ -60,13 +61,15 @@ void Referee::spinStarted() {
     require(mode == Model::NORMAL_MODE, "a paid spin started in mode {}", mode);
     ledger_.paidSpin(module_);
     journal_.countSpin();
-    if (module_->spin().showsBothWilds())
+    if (module_->spin().showsBothWilds()) {
         love_ = Love::Won;
+        ledger_.lovePrizeDealt(module_->love().result().prize);
+    }
     freeSpinsLeft_ = module_->volcano().totalSpins();
-    noteOutcome();
+    noteOutcome(pressed);
 }
 
-void Referee::noteOutcome() {
+void Referee::noteOutcome(std::string_view pressed) {
     const slotmath::Spin& spin = module_->spin();
     const auto note = [this](bool seen, const char* what) {
         if (seen)
@@ -81,6 +84,9 @@ void Referee::noteOutcome() {
     note(module_->longSpins() != 0, "spin: long spin");
     note(love_ == Love::Won && freeSpinsLeft_ > 0, "spin: love bonus and volcano games");
     note(!atRest_, "spin: by autoplay");
+    note(atRest_ && pressed != "autoplay_start" &&
+             AutoPlayController::getInstance().autoplayOptions.isStarted,
+         "spin: by autoplay, going on from rest");
 }
 
 void Referee::noteVolcanoEnding() {
@@ -100,7 +106,7 @@ void Referee::noteVolcanoEnding() {
 void Referee::followLoveBonus() {
     const slotmath::LoveBonus& bonus = module_->love();
     if (love_ == Love::Won && !bonus.isUnpaid()) {
-        ledger_.lovePrize(bonus.result().prize);
+        ledger_.lovePrizeAdded();
         love_ = Love::Credited;
         ++events_;
     } else if (love_ == Love::Credited && isPlaying(Model::LOVE_GAME)) {

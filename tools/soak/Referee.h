@@ -19,8 +19,8 @@ public:
 private:
     enum class Love { None, Won, Credited, Playing };
 
-    void spinStarted();
-    void noteOutcome();
+    void spinStarted(std::string_view pressed);
+    void noteOutcome(std::string_view pressed);
     void noteVolcanoEnding();
     void followLoveBonus();
     void followDoubleUp(std::string_view pressed);

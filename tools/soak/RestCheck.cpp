@@ -39,20 +39,18 @@ void checkMeters(const UIController& ui, const Module& module, const Ledger& led
 
 void checkControls(const UIController& ui, const Module& module, const Ledger& ledger) {
     const AutoplayOptionsVO& autoplay = AutoPlayController::getInstance().autoplayOptions;
-    // Switched on while spin was disabled, autoplay waits lit for the next spin's end, even if the bet is
-    // covered again meanwhile: the bets page changes the bet without switching it off.
-    const bool waitingLit = autoplay.isStarted && ui.autoPlayButtonOn->visible && !ui.spinButton->visible;
-    require(!autoplay.isStarted || waitingLit, "autoplay is running, but the game stays at rest");
     require(!ui.stopButton->visible, "the stop button shows at rest");
-    if (waitingLit)
+    require(ui.spinButton->enabled() == ledger.covers(module), "at rest spin is {}",
+            ledger.covers(module) ? "disabled though the bet is covered" : "enabled without cover");
+    // Running, autoplay rests only until the bet is covered and nothing is over the game (`WatchedApp` sees
+    // that it goes on then), and the game rests meanwhile as it would with autoplay paused.
+    if (autoplay.isStarted)
         require(!ui.spinButton->visible && !ui.autoPlayButton->visible && ui.autoPlayButtonOn->visible,
                 "autoplay waits, but does not show as on");
     else
         require(ui.spinButton->visible != autoplay.isActivate &&
                     ui.autoPlayButton->visible == autoplay.isActivate && !ui.autoPlayButtonOn->visible,
                 "at rest the wrong one of spin and the autoplay buttons shows");
-    require(ui.spinButton->enabled() == ledger.covers(module), "at rest spin is {}",
-            ledger.covers(module) ? "disabled though the bet is covered" : "enabled without cover");
     require(ui.linesBetTF->enabled() && (!ui.homeBtn || ui.homeBtn->enabled()),
             "at rest the bet controls or the menu button are disabled");
     require((ui.takeWinButton->enabled() && ui.takeWinButton->touchable) == (ledger.pendingWin() > 0),

@@ -1,6 +1,7 @@
 #include "soak/WatchedApp.h"
 
 #include "Controller.h"
+#include "aplay/AutoPlayController.h"
 #include "collect/CollectUtil.h"
 #include "screens/prototype/GameFSBase.h"
 #include "soak/RestCheck.h"
@@ -15,6 +16,7 @@ namespace {
 /// The meters may follow a count's end, or a new bar, by a fifth of a second.
 constexpr int kStepsToSettle = 15;
 constexpr int kStepsBetweenSignsOfLife = 4096;
+constexpr int kStepsForAutoplayToGoOn = static_cast<int>(2s / kStep);
 constexpr std::array<std::string_view, 6> kBadWords{"missing ", "malformed", "error",
                                                     "Error",    "collision", "refused"};
 
@@ -42,13 +44,23 @@ void WatchedApp::step(int steps) {
         if (++steps_ % kStepsBetweenSignsOfLife == 0)
             showSignOfLife();
 
-        const bool still =
-            hasGame() && Controller::getInstance().isAtRest() && !CollectUtil::getInstance()->activate;
+        const bool atRest = hasGame() && Controller::getInstance().isAtRest();
+        const bool still = atRest && !CollectUtil::getInstance()->activate;
         if (!still)
             stepsAtRest_ = 0;
         else if (app_.stage().running() && ++stepsAtRest_ % kStepsToSettle == 0)
             checkRest(ledger_);
+        checkAutoplayGoesOn(atRest);
     }
+}
+
+void WatchedApp::checkAutoplayGoesOn(bool atRest) {
+    const bool free = atRest && app_.stage().running() && gameInFront() &&
+                      AutoPlayController::getInstance().autoplayOptions.isStarted &&
+                      UIController::getInstance().spinButton->enabled();
+    stepsAutoplayFree_ = free ? stepsAutoplayFree_ + 1 : 0;
+    require(stepsAutoplayFree_ < kStepsForAutoplayToGoOn,
+            "autoplay runs at rest, with spin enabled and nothing over the game, and does not spin");
 }
 
 void WatchedApp::observe(std::string_view pressed) {

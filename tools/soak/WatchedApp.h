@@ -43,6 +43,8 @@ public:
 private:
     void observe(std::string_view pressed = {});
     void checkLog();
+    /// Running autoplay that is free to spin must do so within moments.
+    void checkAutoplayGoesOn(bool atRest);
 
     Harness app_;
     Journal journal_;
@@ -54,6 +56,7 @@ private:
     std::string held_;
     std::int64_t steps_ = 0;
     int stepsAtRest_ = 0;
+    int stepsAutoplayFree_ = 0;
     bool exitSeen_ = false;
     const std::size_t nodesAtStart_ = Stage::liveNodes();
     const std::size_t texturesAtStart_ = TexturePage::liveCount();

@@ -21,7 +21,7 @@ Credits CCreditManager::getWin() const {
 }
 
 Hundredths CCreditManager::getHeldMoney() const {
-    return machine().wallet().heldMoney();
+    return machine().heldMoney();
 }
 
 void CCreditManager::takeWin() {

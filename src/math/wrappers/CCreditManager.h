@@ -15,7 +15,7 @@ public:
     Hundredths getMoney() const;
     Credits getCredit() const;
     Credits getWin() const;
-    /// In hundredths: the money and the pending win together.
+    /// In hundredths: the money with all that the last spin holds for the player, a love prize included.
     Hundredths getHeldMoney() const;
     void takeWin();
 

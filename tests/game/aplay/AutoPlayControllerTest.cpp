@@ -88,8 +88,7 @@ TEST_F(AutoPlayTest, NeverSpinsWithoutCover) {
     EXPECT_FALSE(options().isActivate || options().isStarted);
 }
 
-TEST_F(AutoPlayTest, StartedWithoutCoverItGoesOnFromTheNextSpinsEnd) {
-    // On a desktop, whose space key spins.
+TEST_F(AutoPlayTest, StartedWithoutCoverItGoesOnAsSoonAsATakeWinCoversTheBet) {
     enter(largeLayout());
     math().setMoney(39, true);
     play("K X 5");
@@ -97,16 +96,53 @@ TEST_F(AutoPlayTest, StartedWithoutCoverItGoesOnFromTheNextSpinsEnd) {
     ASSERT_GT(19 + win, 40);
 
     start("NO PRIZE");
-    ASSERT_TRUE(app().tap("takewin"));
-    ASSERT_TRUE(app().runUntil([] { return ui().spinButton->enabled(); }));
+    EXPECT_FALSE(ui().spinButton->enabled());
     app().run(2s);
-    EXPECT_TRUE(options().isStarted && app().canTap("autoplay_pause"));
     EXPECT_EQ(options().autoplay_rounds, 10);
-    EXPECT_EQ(app().sounds().count("spin_m"), 1);
-
-    app().key(Key::Space);
-    ASSERT_TRUE(app().runUntil([this] { return app().sounds().count("spin_m") == 3; }, 20s));
+    ASSERT_TRUE(app().tap("takewin"));
+    ASSERT_TRUE(app().runUntil([this] { return app().sounds().count("spin_m") == 2; }, 10s));
     EXPECT_EQ(options().autoplay_rounds, 9);
+    EXPECT_EQ(math().credit_GetMoney(), 19 + win - 20);
+}
+
+TEST_F(AutoPlayTest, StartedWithoutCoverItWaitsOutTheLauncherThatCoversTheBet) {
+    enterWithMoney(mobileLayout(), 19);
+    app().restart(3h);
+    ASSERT_TRUE(app().enterGame());
+    start("NO PRIZE");
+    ASSERT_TRUE(chooseFromMenu(app(), "menu_home"));
+    ASSERT_TRUE(tapWhenReady(app(), "getbonus"));
+    app().run(5s);
+    EXPECT_EQ(math().credit_GetMoney(), 319);
+    EXPECT_TRUE(atRest() && ui().spinButton->enabled());
+    EXPECT_EQ(options().autoplay_rounds, 10);
+
+    ASSERT_TRUE(app().tap("play"));
+    ASSERT_TRUE(app().runUntil([] { return !atRest(); }, 3s));
+    EXPECT_EQ(options().autoplay_rounds, 9);
+    EXPECT_EQ(math().credit_GetMoney(), 299);
+}
+
+TEST_F(AutoPlayTest, NeverSpinsWhileSomethingCoversTheGame) {
+    const struct {
+        const char* name;
+        Key key;
+        const char* wayBack;
+    } covers[] = {{"the exit prompt", Key::Back, "No"}, {"the help page", Key::F1, "panel_back"}};
+    for (const auto& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        enter(largeLayout());
+        start("NO PRIZE");
+        app().key(cover.key);
+        app().run(10s);
+        EXPECT_EQ(app().sounds().count("spin_m"), 1) << "the spin under way ends, and no other begins";
+        EXPECT_TRUE(atRest());
+        EXPECT_TRUE(ui().maxBetButton->enabled()) << "the game rests as it would with autoplay paused";
+        EXPECT_EQ(options().autoplay_rounds, 9);
+        ASSERT_TRUE(tapWhenReady(app(), cover.wayBack));
+        ASSERT_TRUE(app().runUntil([this] { return app().sounds().count("spin_m") == 2; }, 3s));
+        EXPECT_EQ(options().autoplay_rounds, 8);
+    }
 }
 
 } // namespace

@@ -175,6 +175,31 @@ TEST_F(OptionsScreenTest, AutoplayIsSetUpAndShowsTheRoundsLeft) {
     EXPECT_FALSE(app().canTap("autoplay_start"));
 }
 
+TEST_F(OptionsScreenTest, AutoplayWaitingForCoverGoesOnOnceFewerLinesCoverTheBetAndThePageCloses) {
+    enterWithMoney(mobileLayout(Device::Android), 19);
+    open();
+    press("tab_autoplay");
+    press("autoplay_disabled");
+    press("panel_back");
+    ASSERT_TRUE(forceOutcome(app(), "NO PRIZE"));
+    press("autoplay_start");
+    EXPECT_TRUE(autoplay().isStarted && app().canTap("autoplay_pause"));
+    EXPECT_FALSE(ui().spinButton->enabled());
+
+    open();
+    press("tab_bets");
+    pick("lines_picker", "5");
+    EXPECT_TRUE(ui().spinButton->enabled());
+    app().run(5s);
+    EXPECT_TRUE(atRest()) << "nothing spins behind the page";
+    EXPECT_EQ(autoplay().autoplay_rounds, 10);
+
+    press("panel_back");
+    ASSERT_TRUE(app().runUntil([] { return !atRest(); }, 3s));
+    EXPECT_EQ(autoplay().autoplay_rounds, 9);
+    EXPECT_EQ(math().credit_GetMoney(), 14);
+}
+
 TEST_F(OptionsScreenTest, InputsTakeAnyNumberAndLoseTheKeyboardWithTheirPage) {
     enter(mobileLayout());
     open();
