@@ -1,0 +1,69 @@
+// While the copying thread makes a texture, the driver holds the textures of every context, and the window's
+// draws wait. A frame in which many are made stalls a real window, however little the game itself does.
+#include "harness/Harness.h"
+#include "harness/Play.h"
+#include "objects/game/minigames/lovegame/LoveGame.h"
+#include "platform/render/GlRenderer.h"
+#include "utils/ProgressBar.h"
+
+#include <gtest/gtest.h>
+
+namespace gw {
+namespace {
+
+struct Loading {
+    const char* name;
+    /// Leads the app to the moment at which the loading begins.
+    bool (*begin)(Harness& app);
+    bool (*loaded)(Harness& app);
+};
+
+void PrintTo(const Loading& loading, std::ostream* out) {
+    *out << loading.name;
+}
+
+bool pressPlay(Harness& app) {
+    return app.enterLauncher() && app.tap("play");
+}
+
+bool gameBuilt(Harness& app) {
+    const auto bar = app.find<ProgressBar>();
+    return !bar || bar->ratio() == 1;
+}
+
+bool startLoveBonus(Harness& app) {
+    return app.enterGame() && spinFor(app, "BONUS WILD") &&
+           app.runUntil([&] { return app.find<LoveGame>() != nullptr; }, 120s);
+}
+
+bool boxesDealt(Harness& app) {
+    return app.find("love_box") != nullptr;
+}
+
+class TextureMaking : public testing::TestWithParam<Loading> {};
+
+TEST_P(TextureMaking, NoFrameMakesMoreThanOneTextureOfWhatIsLoadedInSteps) {
+    Harness app({.device = Device::Android, .debug = true, .rendering = Rendering::Offscreen});
+    ASSERT_TRUE(GetParam().begin(app));
+    ASSERT_TRUE(app.runtime().glRenderer()->uploadsOnAThread());
+
+    const std::size_t before = GlTexture::madeCount();
+    std::size_t most = 0;
+    for (int frame = 0; !GetParam().loaded(app); ++frame) {
+        ASSERT_LT(frame, 3600);
+        const std::size_t made = GlTexture::madeCount();
+        app.step();
+        most = std::max(most, GlTexture::madeCount() - made);
+    }
+    // The loading view waits for an atlas and a font, the love bonus for five atlases.
+    EXPECT_GE(GlTexture::madeCount() - before, 2U);
+    EXPECT_LE(most, 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, TextureMaking,
+                         testing::Values(Loading{"LoadingView", pressPlay, gameBuilt},
+                                         Loading{"LoveBonus", startLoveBonus, boxesDealt}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+} // namespace
+} // namespace gw
