@@ -27,7 +27,7 @@ std::shared_ptr<const TexturePage> BakedPage::load(Upload when) const {
     if (when == Upload::Now) {
         renderer->upload(*page);
     } else if (when == Upload::Later) {
-        renderer->prepare(*page);
+        renderer->prepare(page);
     } else {
         std::size_t nothing = 0;
         renderer->uploadSome(*page, nothing, false);

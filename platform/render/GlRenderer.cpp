@@ -88,6 +88,27 @@ void GlRenderer::prepare(const TexturePage& page) {
     GlTexture::decodeAhead(page, textureFormat);
 }
 
+void GlRenderer::prepare(const std::shared_ptr<const TexturePage>& page) {
+    prepare(*page);
+    if (page->decoded.valid())
+        prepared_.push_back(page);
+}
+
+void GlRenderer::uploadOnePrepared() {
+    std::erase_if(prepared_, [](const std::weak_ptr<const TexturePage>& held) {
+        const auto page = held.lock();
+        return !page || page->uploaded;
+    });
+    // A whole page at once, some milliseconds a megabyte, which a frame that has just drawn has to spare. The
+    // frame that first shows it would otherwise do it on top of its own work.
+    for (const auto& held : prepared_)
+        if (const auto page = held.lock();
+            page->decoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            textureOf(*page);
+            return;
+        }
+}
+
 double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool wait) {
     const auto* held = static_cast<const GlTexture*>(page.uploaded.get());
     if (held && !held->lost())
@@ -136,6 +157,7 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
 
 void GlRenderer::draw(const DrawList& list, const Rect& viewport) {
     render(list, viewport, windowHeight_);
+    uploadOnePrepared();
 }
 
 Bitmap GlRenderer::capture(const DrawList& list) {

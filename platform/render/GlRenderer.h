@@ -26,6 +26,7 @@ public:
     void setWindowSize(int width, int height);
     void upload(const TexturePage& page) override;
     void prepare(const TexturePage& page) override;
+    void prepare(const std::shared_ptr<const TexturePage>& page) override;
     double uploadSome(const TexturePage& page, std::size_t& budget, bool wait) override;
     void draw(const DrawList& list, const Rect& viewport) override;
     Bitmap capture(const DrawList& list) override;
@@ -53,6 +54,8 @@ public:
 private:
     void render(const DrawList& list, const Rect& viewport, int targetHeight);
     const GlTexture& textureOf(const TexturePage& page);
+    /// One a frame at most, and only one whose texels are there.
+    void uploadOnePrepared();
 
     /// Textures watch it to learn that their context has gone.
     std::shared_ptr<GlPipeline> pipeline_;
@@ -61,6 +64,8 @@ private:
     std::function<std::unique_ptr<SharedContext>()> sharedContexts_;
     /// Gone before the decoder, whose bands it may be waiting for.
     std::unique_ptr<PageUploader> uploader_;
+    /// Decoded ahead, and not yet uploaded.
+    std::vector<std::weak_ptr<const TexturePage>> prepared_;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     int drawCalls_ = 0;

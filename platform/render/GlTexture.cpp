@@ -6,9 +6,12 @@
 #include <GLES3/gl3.h>
 // The extensions need the core types first.
 #include <GLES2/gl2ext.h>
+#include <atomic>
 
 namespace gw {
 namespace {
+
+std::atomic<std::size_t> made{0};
 
 bool driverSays(GLenum question, std::string_view word) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));
@@ -76,6 +79,7 @@ GlTexture::GlTexture(int width, int height, TextureFormat format, std::weak_ptr<
 }
 
 void GlTexture::create() {
+    ++made;
     glGenTextures(1, &id_);
     bind();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -103,6 +107,10 @@ void GlTexture::storeNothing(TextureFormat format) const {
 GlTexture::~GlTexture() {
     if (!lost())
         glDeleteTextures(1, &id_);
+}
+
+std::size_t GlTexture::madeCount() {
+    return made;
 }
 
 void GlTexture::bind() const {

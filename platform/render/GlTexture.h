@@ -31,6 +31,8 @@ public:
     static void decodeAhead(const TexturePage& page, TextureFormat format);
     /// The best for the current context.
     static TextureFormat bestFormat();
+    /// How many have been made, on any thread, since the process began.
+    static std::size_t madeCount();
 
 private:
     void create();

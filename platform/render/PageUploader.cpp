@@ -49,7 +49,10 @@ void PageUploader::copyGrants(const std::stop_token& stop) {
         std::size_t budget = grant.budget;
         GLsync copied = nullptr;
         if (page && !page->lost()) {
-            if (!page->texture())
+            // Made when its copying begins rather than as it is started: the driver holds every context's
+            // textures while it makes one, and the pages that a queue starts together would make a frame
+            // wait for all of theirs.
+            if (!page->texture() && grant.budget > 0)
                 page->makeTexture();
             const bool wasWhole = page->whole();
             share = page->copySome(budget, true);

@@ -16,6 +16,9 @@ public:
     virtual void upload(const TexturePage& page) = 0;
     /// Does the slow part of uploading a baked page on another thread; its first frame does the rest.
     virtual void prepare(const TexturePage& page) = 0;
+    /// As well, uploads it once it is decoded, at the end of a frame that did not draw it, so that the first
+    /// frame that shows it does not have to.
+    virtual void prepare(const std::shared_ptr<const TexturePage>& page) { prepare(*page); }
     /// Uploads a baked page over several calls, while other threads decode it from the first call on. Each
     /// copies to the GPU about as many bytes as `budget` allows, takes them off it, and tells the share of
     /// the page that is there, 1 once it can be drawn. `wait`: for what is still being decoded, so that a run

@@ -17,8 +17,8 @@ public:
     StreamedPage(const StreamedPage&) = delete;
     StreamedPage& operator=(const StreamedPage&) = delete;
 
-    /// Made as the page is started, while its first band is decoded: made with the texels, the software
-    /// driver's clearing of its storage took a long frame of its own.
+    /// Made before its first band is copied: made with the texels, the software driver's clearing of its
+    /// storage took a long frame of its own.
     void makeTexture();
     /// Copies about as many bytes as the budget allows and takes them off it. The share of the page that is
     /// there, 1 once it is whole. `wait`: for bands still being decoded.

@@ -7,11 +7,12 @@ namespace gw {
 
 VirtualRuntime::VirtualRuntime(Settings settings, Rendering rendering, std::shared_ptr<MemoryStorage> files)
     : Runtime(std::move(settings)), files_(files ? std::move(files) : std::make_shared<MemoryStorage>()) {
-    // A seed replays a run exactly.
-    steadyPace = true;
-    if (rendering == Rendering::Offscreen)
-        window_ = std::make_unique<Window>(Window::Kind::Offscreen, Runtime::settings().screenWidth,
-                                           Runtime::settings().screenHeight);
+    // A seed replays a run exactly; a real window, like a desktop's, takes what is ready.
+    steadyPace = rendering != Rendering::Window;
+    if (rendering != Rendering::Off)
+        window_ = std::make_unique<Window>(rendering == Rendering::Window ? Window::Kind::OnScreen
+                                                                          : Window::Kind::Offscreen,
+                                           Runtime::settings().screenWidth, Runtime::settings().screenHeight);
 }
 
 VirtualRuntime::~VirtualRuntime() = default;
@@ -36,6 +37,11 @@ UnixMillis VirtualRuntime::now() const {
 
 GlRenderer* VirtualRuntime::glRenderer() {
     return window_ ? &window_->renderer() : nullptr;
+}
+
+void VirtualRuntime::present() {
+    if (window_)
+        window_->present();
 }
 
 Renderer* VirtualRuntime::renderer() {

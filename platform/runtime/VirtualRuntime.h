@@ -13,7 +13,8 @@ namespace gw {
 class GlRenderer;
 class Window;
 
-enum class Rendering { Off, Offscreen };
+/// Window: drawn in a real window on the display, which the app does not wait for, as on a desktop.
+enum class Rendering { Off, Offscreen, Window };
 
 /// A runtime with no window, disk, network or speaker, whose time passes only when it is told to. The app
 /// runs on it far faster than real time, and a seed replays a run exactly.
@@ -36,6 +37,8 @@ public:
     const std::shared_ptr<MemoryStorage>& files() const { return files_; }
     /// Null with Rendering::Off.
     GlRenderer* glRenderer();
+    /// Shows the frame that has been drawn, with Rendering::Window.
+    void present();
 
     std::vector<std::string> openedUrls;
     bool exited = false;

@@ -42,7 +42,7 @@ Harness::~Harness() {
 void Harness::launch() {
     // Decoded while the window opens, as the desktop does; without a window it is never decoded.
     std::future<Bitmap> splash;
-    if (options_.rendering == Rendering::Offscreen)
+    if (options_.rendering != Rendering::Off)
         splash = Main::decodeSplash();
     runtime_.emplace(Settings{.manufacturer = kManufacturers[static_cast<int>(options_.device)],
                               .screenWidth = options_.width,

@@ -1,5 +1,7 @@
 #include "bench/Figures.h"
 
+#include "bench/OnScreen.h"
+
 #include <fmt/core.h>
 
 namespace gw::bench {
@@ -32,6 +34,27 @@ void printJson(const Figures& figures) {
                "\n",
                figures.floorMs, figures.textureMb, figures.startMs, figures.memory.minutes,
                figures.memory.halfwayPeakMb, figures.memory.peakMb, scenes);
+}
+
+void printTable(const std::vector<WindowSceneFigures>& scenes) {
+    fmt::print("{:<16}{:>7}{:>11}{:>10}{:>12}{:>12}{:>13}\n", "scene", "frames", "median ms", "p99 ms",
+               "longest ms", "x median", "longest at s");
+    for (const WindowSceneFigures& scene : scenes)
+        fmt::print("{:<16}{:>7}{:>11.2f}{:>10.2f}{:>12.2f}{:>12.2f}{:>13.2f}\n", scene.name, scene.frames,
+                   scene.medianMs, scene.p99Ms, scene.longestMs, scene.longestMs / scene.medianMs,
+                   scene.longestAtS);
+}
+
+void printJson(const std::vector<WindowSceneFigures>& scenes) {
+    std::string list;
+    for (const WindowSceneFigures& scene : scenes)
+        list += fmt::format(R"({}"{}": {{"frames": {}, "median_ms": {:.3f}, "p99_ms": {:.3f}, )"
+                            R"("longest_ms": {:.3f}, "longest_at_s": {:.2f}}})",
+                            list.empty() ? "" : ", ", scene.name, scene.frames, scene.medianMs, scene.p99Ms,
+                            scene.longestMs, scene.longestAtS);
+    fmt::print(R"({{"window": "{}x{}", "scenes": {{{}}}}})"
+               "\n",
+               kWindowWidth, kWindowHeight, list);
 }
 
 } // namespace gw::bench

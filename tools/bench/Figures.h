@@ -28,6 +28,17 @@ struct SceneFigures {
     double overdraw = 0;
 };
 
+/// Wall-clock frames in a real window, each from one buffer swap to the next.
+struct WindowSceneFigures {
+    std::string name;
+    std::size_t frames = 0;
+    double medianMs = 0;
+    double p99Ms = 0;
+    double longestMs = 0;
+    /// When the longest came, in seconds of game time since the scene began.
+    double longestAtS = 0;
+};
+
 struct MemoryFigures {
     double minutes = 0;
     /// The process's resident peak halfway through, and at the end.
@@ -48,5 +59,7 @@ struct Figures {
 
 void printTable(const Figures& figures);
 void printJson(const Figures& figures);
+void printTable(const std::vector<WindowSceneFigures>& scenes);
+void printJson(const std::vector<WindowSceneFigures>& scenes);
 
 } // namespace gw::bench

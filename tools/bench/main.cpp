@@ -1,5 +1,6 @@
 // bench: plays the real game offscreen, and prints what its frames, its start and an hour of it cost.
 #include "bench/Frames.h"
+#include "bench/OnScreen.h"
 #include "bench/Sitting.h"
 
 #include <CLI/CLI.hpp>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     double minutes = 60;
     bool all = false;
     bool json = false;
+    bool window = false;
 
     CLI::App app{"Plays the game offscreen at 1920x1080, and prints its speed and its memory."};
     auto* sceneOption = app.add_option("--scene", chosen, "The scenes to time, with commas between them")
@@ -24,14 +26,31 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 6000));
     app.add_flag("--json", json, "Print the figures as one JSON object");
+    app.add_flag("--window", window,
+                 "Play the scenes in a real window on the display, at the pace of the clock, and print only "
+                 "their wall-clock frames, the swap included");
     CLI11_PARSE(app, argc, argv);
+
+    const std::vector<std::string> names = all ? scenes::sceneNames() : chosen;
+    if (window) {
+        std::vector<bench::WindowSceneFigures> shown;
+        try {
+            for (const std::string& name : names)
+                shown.push_back(bench::timeSceneInWindow(scenes::sceneNamed(name)));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "bench: {}\n", error.what());
+            return 1;
+        }
+        json ? bench::printJson(shown) : bench::printTable(shown);
+        return 0;
+    }
 
     bench::Figures figures;
     try {
         bench::timeStart(figures);
         bench::weighPlay(figures, minutes);
         std::vector<double> floorMs;
-        for (const std::string& name : all ? scenes::sceneNames() : chosen)
+        for (const std::string& name : names)
             figures.scenes.push_back(bench::timeScene(scenes::sceneNamed(name), floorMs));
         figures.floorMs = bench::percentile(floorMs, 0.5);
     } catch (const std::exception& error) {
