@@ -146,6 +146,10 @@ Node* Node::hitTest(Point local) {
     return contentRect().contains(local) ? this : nullptr;
 }
 
+bool Node::settled() const {
+    return alpha != 0 && !tweens_.any(Tween::keepsFromTouches);
+}
+
 void Node::flatten() {
     flattened_ = true;
     if (frozen_)

@@ -49,7 +49,7 @@ public:
     double rotation = 0;
     double alpha = 1;
     bool visible = true;
-    /// False lets touches pass through the node and all below it. Transparency alone does not.
+    /// False lets touches pass through the node and all below it. Transparency alone does not: see `settled`.
     bool touchable = true;
     /// Takes all saturation from the node and all below it.
     bool greyed = false;
@@ -123,6 +123,10 @@ public:
 
     /// The topmost visible, touchable node with content at a point of this node's coordinates.
     virtual Node* hitTest(Point local);
+    /// Whether the player sees the node for what it is: it is not transparent, not fading in from nothing or
+    /// out to nothing, and not on its way out (`Tween::leaving`). One that is not takes no touch, nor does
+    /// anything below it, yet it keeps the touch from what lies under it.
+    bool settled() const;
 
     /// Freezes the picture of all below this node into one batch, until `unflatten` or the next `flatten`.
     void flatten();

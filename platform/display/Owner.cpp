@@ -2,6 +2,8 @@
 
 #include "platform/display/Clock.h"
 
+#include <algorithm>
+
 namespace gw {
 namespace {
 
@@ -37,6 +39,13 @@ void JobList::add(Job job) {
     if (jobs_.size() == jobs_.capacity())
         std::erase_if(jobs_, [](const Job& old) { return !old.pending(); });
     jobs_.push_back(std::move(job));
+}
+
+bool JobList::any(const std::function<bool(const Task&)>& test) const {
+    return std::ranges::any_of(jobs_, [&test](const Job& job) {
+        const auto task = job.task_.lock();
+        return task && task->live() && test(*task);
+    });
 }
 
 void JobList::cancelAll() {

@@ -43,6 +43,7 @@ public:
     void cancel();
 
 protected:
+    friend class JobList;
     std::weak_ptr<Task> task_;
 };
 
@@ -51,6 +52,8 @@ class JobList {
 public:
     void add(Job job);
     void cancelAll();
+    /// Whether the test holds for one of those that have not ended.
+    bool any(const std::function<bool(const Task&)>& test) const;
 
 private:
     std::vector<Job> jobs_;

@@ -94,7 +94,12 @@ void Stage::prepareFont(std::string_view name) {
 }
 
 Node* Stage::hitTest(Point position) {
-    return Rect(0, 0, width(), height()).contains(position) ? tree_->hitTest(position) : nullptr;
+    Node* hit = Rect(0, 0, width(), height()).contains(position) ? tree_->hitTest(position) : nullptr;
+    // A tap lands only on what the player can see for what it is.
+    for (const Node* node = hit; node; node = node->parent())
+        if (!node->settled())
+            return nullptr;
+    return hit;
 }
 
 void Stage::cancelTouch() {

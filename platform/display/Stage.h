@@ -49,7 +49,8 @@ public:
     /// that the frame that first asks for it does not have to.
     void prepareFont(std::string_view name);
 
-    /// What a touch at this point of the stage would hit, or null.
+    /// What a touch at this point of the stage would hit, or null: also where it would hit a node that is not
+    /// settled, or one below such a node.
     Node* hitTest(Point position);
     /// Ends the touch in progress, if there is one, as Cancelled.
     void cancelTouch();

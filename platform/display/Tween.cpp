@@ -33,6 +33,15 @@ struct Tween::Motion : TimedTask {
             finish();
     }
 
+    bool keepsFromTouches() const {
+        if (leaving)
+            return true;
+        // One that repeats is a pulse or a blink: the node is seen for what it is all along.
+        return laps == 1 && std::ranges::any_of(tracks, [this](const Track& track) {
+                   return track.property == &node.alpha && (track.from == 0) != (track.to == 0);
+               });
+    }
+
     void finish() {
         over = true;
         // A callback may destroy the node, which ends its lifetime.
@@ -53,6 +62,7 @@ struct Tween::Motion : TimedTask {
     int laps = 1;
     bool reversing = false;
     bool releasing = false;
+    bool leaving = false;
 };
 
 Tween::Tween(Node& node, Seconds duration, Ease curve)
@@ -125,6 +135,15 @@ Tween& Tween::then(Callback call) {
 
 Tween& Tween::thenRelease() {
     return configure([](Motion& motion) { motion.releasing = true; });
+}
+
+Tween& Tween::leaving() {
+    return configure([](Motion& motion) { motion.leaving = true; });
+}
+
+bool Tween::keepsFromTouches(const Task& task) {
+    const auto* motion = dynamic_cast<const Motion*>(&task);
+    return motion && motion->keepsFromTouches();
 }
 
 } // namespace gw

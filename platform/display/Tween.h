@@ -41,6 +41,12 @@ public:
     /// Releases the node at the end.
     Tween& thenRelease();
 
+    /// The node is on its way out: while this runs, it takes no touch, yet keeps touches from what it covers.
+    /// A fade in from nothing, or out to nothing, does the same by itself.
+    Tween& leaving();
+    /// Whether the task is a tween that keeps its node from touches while it runs.
+    static bool keepsFromTouches(const Task& task);
+
 private:
     struct Motion;
 

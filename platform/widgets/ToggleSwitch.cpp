@@ -22,6 +22,8 @@ ToggleSwitch::ToggleSwitch(bool on) : on_(on), showsHover_(Theme::current().show
     handCursor = true;
     add<Image>(skin.getTexture("switch_track_off"));
     trackOn_ = add<Image>(skin.getTexture("switch_track_on"));
+    // Only a look, at any opacity: the track beneath takes the touch.
+    trackOn_->touchable = false;
     thumb_ = add<Image>(skin.getTexture("switch_thumb"));
     hold(on ? 1 : 0);
 }

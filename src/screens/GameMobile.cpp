@@ -115,7 +115,7 @@ void GameMobile::buildGame() {
 }
 
 bool GameMobile::isGameInFront() const {
-    return gameShown_ && panel_ && !panel_->touchable && actScreenCh->isShowing(ScreenBaseVO::ID_GAME_MAIN) &&
+    return gameShown_ && panel_ && !panelIn_ && actScreenCh->isShowing(ScreenBaseVO::ID_GAME_MAIN) &&
            !Shell::gameLock->isActive() && !Alert::anyOpen();
 }
 
@@ -138,7 +138,7 @@ void GameMobile::animateSomeObject() {
 
 Tween GameMobile::slidePanelIn(int page) {
     panel_->loadScreen(page);
-    panel_->touchable = true;
+    panel_->touchable = panelIn_ = true;
     panel_->cancelTweens();
     return panel_->tween(kPanelSlide).x(0);
 }
@@ -174,9 +174,10 @@ void GameMobile::goToShare() {
 }
 
 void GameMobile::goToGame() {
-    panel_->touchable = false;
+    panelIn_ = false;
     panel_->cancelTweens();
-    panel_->tween(kPanelSlide).x(panel_->fullWidth);
+    // Until it is gone, what it still covers of the game is out of reach.
+    panel_->tween(kPanelSlide).x(panel_->fullWidth).leaving().then([this] { panel_->touchable = false; });
 }
 
 void GameMobile::goToFirstScreen() {

@@ -51,6 +51,8 @@ private:
     Ptr<RootScreen> panel_;
     /// The game has faded in.
     bool gameShown_ = false;
+    /// The side panel is in, or on its way in.
+    bool panelIn_ = false;
 };
 
 } // namespace gw

@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "aplay/AutoPlayController.h"
 #include "collect/CollectUtil.h"
+#include "screens/RootScreen.h"
 #include "screens/prototype/GameFSBase.h"
 #include "soak/RestCheck.h"
 #include "soak/Violation.h"
@@ -34,7 +35,14 @@ WatchedApp::WatchedApp(const HarnessOptions& options, Tally& tally, bool telling
       grants_(app_.storage(), ledger_, journal_), growth_(std::in_place, journal_) {}
 
 bool WatchedApp::gameInFront() const {
-    return hasGame() && UIController::getInstance().topLevelWrapper->isGameInFront();
+    const GameFSBase* host = hasGame() ? UIController::getInstance().topLevelWrapper : nullptr;
+    if (!host || !host->isGameInFront())
+        return false;
+    // Sent away, the side panel still covers the game until it has slid off.
+    for (const Ptr<Node>& child : host->children())
+        if (const auto* panel = dynamic_cast<const RootScreen*>(child.get()))
+            return panel->x >= panel->fullWidth;
+    return true;
 }
 
 void WatchedApp::step(int steps) {

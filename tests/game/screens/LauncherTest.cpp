@@ -4,6 +4,7 @@
 #include "platform/widgets/ScrollContainer.h"
 #include "screens/Disclaimer.h"
 #include "screens/Game.h"
+#include "screens/mobile/SelectGamesScreen.h"
 
 namespace gw {
 namespace {
@@ -72,6 +73,26 @@ TEST(Launcher, TheBannerKeepsClearOfTheButtonsAndGoesForGoodOnceTheGameHasLoaded
         ASSERT_TRUE(chooseFromMenu(app, "menu_home"));
         EXPECT_EQ(app.find("banner"), nullptr);
     }
+}
+
+// The bonus is due; after Play its button's place is tapped on every frame of the cross-fade.
+TEST(Launcher, TakesNoTapWhileItFadesOutBeforeTheFirstGame) {
+    Harness app({.device = Device::Android});
+    ASSERT_TRUE(app.enterLauncher());
+    app.restart(3h);
+    ASSERT_TRUE(app.enterLauncher());
+    ASSERT_TRUE(app.runUntil([&] { return app.canTap("getbonus"); }));
+    const Point bonusAt = *touchPointOf(*app.find("getbonus"));
+    const auto launcher = app.find<SelectGamesScreen>();
+    ASSERT_TRUE(app.tap("play"));
+    int frames = 0;
+    for (; launcher->alpha > 0; ++frames) {
+        app.tap(bonusAt);
+        app.step();
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(coinTotal(app), "1500");
+    EXPECT_EQ(savedMoney(), 1500);
 }
 
 TEST(Launcher, EveryLineOfTheTermsFitsAtFullSizeAndTheLastCanBeScrolledTo) {

@@ -1,6 +1,7 @@
 #include "BaseGame.h"
 #include "aplay/AutoPlayController.h"
 #include "objects/vo/UIOptionsVO.h"
+#include "screens/options/AutoplayOptions.h"
 #include "screens/prototype/GameFSBase.h"
 #include "ui/components/LineSelectors.h"
 #include "ui/controls/mobile/OptionsList.h"
@@ -198,6 +199,30 @@ TEST_F(OptionsScreenTest, AutoplayWaitingForCoverGoesOnOnceFewerLinesCoverTheBet
     ASSERT_TRUE(app().runUntil([] { return !atRest(); }, 3s));
     EXPECT_EQ(autoplay().autoplay_rounds, 9);
     EXPECT_EQ(math().credit_GetMoney(), 14);
+}
+
+// A tap on the autoplay switch's place on every frame from the tab's press until its page has come in.
+TEST_F(OptionsScreenTest, ATabsPageTakesNoTapUntilItHasFadedIn) {
+    for (const HarnessOptions& options : {mobileLayout(), largeLayout(Device::Android)}) {
+        enter(options);
+        open();
+        const auto face = app().find("autoplay_disabled");
+        const Point faceAt = face->toStage(face->bounds().center());
+        const auto page = app().find<AutoplayOptions>();
+        ASSERT_TRUE(app().tap("tab_autoplay"));
+        int frames = 0;
+        bool switchedOn = false;
+        for (; page->alpha < 1; ++frames) {
+            app().tap(faceAt);
+            switchedOn |= autoplay().isActivate;
+            app().step();
+        }
+        EXPECT_GT(frames, 6);
+        EXPECT_FALSE(switchedOn);
+
+        app().tap(faceAt);
+        EXPECT_TRUE(autoplay().isActivate);
+    }
 }
 
 TEST_F(OptionsScreenTest, InputsTakeAnyNumberAndLoseTheKeyboardWithTheirPage) {

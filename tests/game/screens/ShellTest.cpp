@@ -122,6 +122,31 @@ TEST_F(ShellTest, OfTwoPagesAskedForInTurnTheLaterShowsAndTakesTouchesOnceItIsIn
     }
 }
 
+// Back, and then a tap on Spin's place on every frame in which the panel still covers it.
+TEST_F(ShellTest, ThePanelOnItsWayOutKeepsTapsFromTheGameBeneathIt) {
+    for (const HarnessOptions& options : {mobileLayout(Device::Android), largeLayout(Device::Ios)}) {
+        enter(options);
+        ASSERT_TRUE(chooseFromMenu(app(), "menu_settings"));
+        const auto panel = app().find<RootScreen>();
+        const Node& spin = *ui().spinButton;
+        const Point spinAt = spin.toStage(spin.bounds().center());
+        const double money = math().credit_GetMoney();
+        ASSERT_TRUE(app().tap("panel_back"));
+        int frames = 0;
+        for (; visibleArea(*panel).x <= spinAt.x; ++frames) {
+            app().tap(spinAt);
+            app().step();
+        }
+        EXPECT_GT(frames, 5);
+        EXPECT_TRUE(atRest());
+        EXPECT_EQ(math().credit_GetMoney(), money);
+
+        app().run(0.2s);
+        app().tap(spinAt);
+        EXPECT_FALSE(atRest());
+    }
+}
+
 TEST_F(ShellTest, ATouchAboveTheOpenMenuOnlyClosesIt) {
     enter(mobileLayout());
     const Point spin = *touchPointOf(*ui().spinButton);

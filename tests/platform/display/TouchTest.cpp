@@ -23,8 +23,11 @@ TEST_F(TouchTest, HitsFollowTransformsOrderClippingAndFlags) {
     bar->rotation = 90_deg;
     bar->setScale(2);
 
-    EXPECT_EQ(stage.hitTest({209, 390}), bar.get()) << "transparency alone lets nothing through";
+    EXPECT_EQ(stage.hitTest({209, 390}), nullptr)
+        << "a transparent bar takes nothing, and lets nothing through";
     EXPECT_EQ(stage.hitTest({211, 390}), under.get());
+    bar->alpha = 1;
+    EXPECT_EQ(stage.hitTest({209, 390}), bar.get());
     EXPECT_EQ(stage.hitTest({600, 0}), nullptr);
     layer->clipRect = Rect{-50, 0, 100, 100};
     EXPECT_EQ(stage.hitTest({200, 390}), under.get());
@@ -34,6 +37,68 @@ TEST_F(TouchTest, HitsFollowTransformsOrderClippingAndFlags) {
         EXPECT_EQ(stage.hitTest({200, 250}), under.get());
         *flag = true;
     }
+}
+
+// A page whose face covers the left half of a control beneath it, in each state that it can be in.
+TEST_F(TouchTest, WhatIsNotSeenForWhatItIsTakesNoTouchYetKeepsItFromWhatItCovers) {
+    const auto under = root.add<Quad>(200, 100);
+    const auto page = root.add();
+    const auto face = page->add<Quad>(100, 100);
+    const Point covered{50, 50}, bare{150, 50};
+    struct Case {
+        const char* state;
+        std::function<void()> enter;
+        /// What a touch on the face reaches: the face, nothing, or the control beneath.
+        const Node* reached;
+        /// And once the tween has run for a second.
+        const Node* reachedLater;
+    };
+    const Case cases[] = {
+        {"settled", [] {}, face.get(), face.get()},
+        {"transparent", [&] { page->alpha = 0; }, nullptr, nullptr},
+        {"fading in from nothing", [&] { page->alpha = 0, page->tween(0.2s).alpha(1); }, nullptr, face.get()},
+        {"waiting to fade in", [&] { page->alpha = 0, page->tween(0.2s).delay(0.5s).alpha(1); }, nullptr,
+         face.get()},
+        {"fading out to nothing", [&] { page->tween(0.2s).alpha(0); }, nullptr, nullptr},
+        {"the face fading out", [&] { face->tween(0.2s).alpha(0); }, nullptr, nullptr},
+        {"on its way out", [&] { page->tween(0.2s).y(10).leaving(); }, nullptr, face.get()},
+        {"dimmed by half", [&] { page->tween(0.2s).alpha(0.5); }, face.get(), face.get()},
+        {"fading in from half", [&] { page->alpha = 0.5, page->tween(0.2s).alpha(1); }, face.get(),
+         face.get()},
+        {"pulsing", [&] { page->tween(0.2s).alpha(0).repeat(Tween::kForever).reverse(); }, face.get(),
+         face.get()},
+        {"sliding in", [&] { page->x = -50, page->tween(0.2s).x(0); }, face.get(), face.get()},
+        {"untouchable and fading in",
+         [&] { page->touchable = false, page->alpha = 0, page->tween(0.2s).alpha(1); }, under.get(),
+         under.get()},
+    };
+    for (const Case& each : cases) {
+        page->cancelTweens();
+        face->cancelTweens();
+        page->alpha = face->alpha = 1;
+        page->moveTo({});
+        page->touchable = true;
+        each.enter();
+        advance(1);
+        EXPECT_EQ(stage.hitTest(covered), each.reached) << each.state;
+        EXPECT_EQ(stage.hitTest(bare), under.get()) << each.state << ": where it does not cover";
+        advance(60);
+        EXPECT_EQ(stage.hitTest(covered), each.reachedLater) << each.state;
+    }
+
+    watch(under->touched, "u");
+    watch(face->touched, "f");
+    page->touchable = true;
+    page->alpha = 0;
+    page->tween(0.2s).alpha(1);
+    tap(covered);
+    EXPECT_EQ(notes, "") << "nobody hears of a touch that reaches nothing";
+    advance(15);
+    stage.touch(TouchPhase::Began, covered);
+    page->tween(0.2s).alpha(0);
+    stage.touch(TouchPhase::Moved, bare);
+    stage.touch(TouchPhase::Ended, bare);
+    EXPECT_EQ(notes, "fB fM fE fL ") << "a touch that began on the face stays with it";
 }
 
 TEST_F(TouchTest, ATouchBubblesAndKeepsItsTargetUntilItEnds) {

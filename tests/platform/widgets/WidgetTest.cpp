@@ -168,6 +168,15 @@ TEST_F(WidgetTest, ASwitchFlipsByPressByDragAcrossAndByCode) {
     EXPECT_EQ(notes, "on off on ");
 }
 
+TEST_F(WidgetTest, ASwitchFlipsByATapOnItsTrackClearOfTheThumbEitherWay) {
+    const auto toggle = root.add<ToggleSwitch>();
+    toggle->changed.connect(root, [&](bool on) { notes += on ? "on " : "off "; });
+    tap({120, 28});
+    advance(30);
+    tap({10, 28});
+    EXPECT_EQ(notes, "on off ");
+}
+
 TEST_F(WidgetTest, ASliderHasItsMaximumAtTheTopAndReportsOnlyThePlayer) {
     const auto slider = root.add<Slider>(picture(20, 20), 120, 0, 100);
     std::vector<int> reports;
