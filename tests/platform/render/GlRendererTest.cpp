@@ -309,6 +309,60 @@ TEST_F(GlRendererTest, APageHalfUploadedWhenTheContextIsLostComesUpWholeInTheNew
         EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
 }
 
+TEST_F(GlRendererTest, StoppedMidStreamTheCopyingThreadEndsAfterTheGrantInHandAndLeavesNoPageHalfDrawn) {
+    // Long to decode, so that the grants behind it are still waiting when the thread is stopped.
+    constexpr int kSideOfBig = 2560;
+    const auto big = packAstc(twoHalves(kSideOfBig, kSideOfBig));
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    const struct {
+        const char* stop;
+        std::function<void()> how;
+        bool renewed;
+    } stops[] = {
+        {"the context renewed", [&] { window.renewContext(); }, true},
+        // Last: the game's thread copies from then on.
+        {"the thread alone", [&] { renderer.shareContexts(nullptr); }, false},
+    };
+    for (const auto& [stop, how, renewed] : stops) {
+        SCOPED_TRACE(stop);
+        renderer.textureFormat = TextureFormat::Bgra;
+        const TexturePage inHand(kSideOfBig, kSideOfBig, big);
+        std::size_t everything = SIZE_MAX;
+        ASSERT_LT(renderer.uploadSome(inHand, everything, false), 1);
+        ASSERT_TRUE(renderer.uploadsOnAThread());
+        std::vector<std::unique_ptr<TexturePage>> behind;
+        for (int page = 0; page < 5; ++page) {
+            behind.push_back(std::make_unique<TexturePage>(8, 600, packed));
+            std::size_t budget = kBand;
+            renderer.uploadSome(*behind.back(), budget, false);
+        }
+        how();
+
+        // Copied whole if the thread had taken it by then, else not begun; begun again in a new context.
+        std::size_t nothing = 0;
+        const double share = renderer.uploadSome(inHand, nothing, true);
+        EXPECT_TRUE(share == 0 || (share == 1 && !renewed)) << share;
+        for (const auto& page : behind) {
+            int calls = 0;
+            for (double share = 0; share < 1 && calls < 50; ++calls) {
+                std::size_t budget = kBand;
+                share = renderer.uploadSome(*page, budget, true);
+            }
+            EXPECT_EQ(calls, 10) << "none of it was copied";
+        }
+
+        list.reset(kSide, kSide);
+        add({0, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &inHand});
+        add({kSide / 2, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = behind.back().get()});
+        const Bitmap shot = drawn();
+        for (const int x : {8, 24})
+            for (int y = 0; y < kSide; ++y)
+                EXPECT_THAT(rgbAt(shot, x, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255))
+                    << x << ", " << y;
+    }
+}
+
 TEST(PageDecoderTest, PagesAndRenderersLetGoOfWhileDecodingLeaveTheOthersWhole) {
     // Large enough to be mid-way when they go.
     const auto packed = packAstc(twoHalves(512, 2048));
