@@ -1,13 +1,7 @@
 #include "platform/runtime/EmbeddedFiles.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 // The baker's manifest has one `embed "path"` line for each file. Each becomes an Entry in subsection 0,
 // and the path and the bytes in subsection 1. Offsets in place of pointers need no relocation.
@@ -64,29 +58,6 @@ const Index& index() {
 std::span<const unsigned char> embeddedFile(std::string_view path) {
     const auto file = index().find(path);
     return file == index().end() ? std::span<const unsigned char>() : file->second;
-}
-
-void forgetEmbeddedBytes(std::span<const unsigned char> bytes) {
-#ifdef __linux__
-    // The embedded files lie together, in pages that are never written: given back, they come again as they
-    // were. Any other memory would come back as zeros.
-    static const auto [first, end] = [] {
-        const unsigned char* low = gwEmbeddedTable;
-        const unsigned char* high = gwEmbeddedTable;
-        for (const auto& [path, file] : index())
-            high = std::max(high, file.data() + file.size());
-        return std::pair{low, high};
-    }();
-    if (bytes.empty() || bytes.data() < first || bytes.data() + bytes.size() > end)
-        return;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(bytes.data()) + page - 1) / page * page;
-    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) / page * page;
-    if (from < to)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-#else
-    (void)bytes;
-#endif
 }
 
 std::vector<std::string_view> embeddedFiles() {

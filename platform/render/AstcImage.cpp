@@ -1,7 +1,5 @@
 #include "platform/render/AstcImage.h"
 
-#include "platform/runtime/EmbeddedFiles.h"
-
 #include <algorithm>
 #include <astcenc.h>
 #include <memory>
@@ -60,8 +58,6 @@ AstcImage::AstcImage(std::span<const unsigned char> packed, int width, int heigh
     : file_(kHeaderBytes + blockBytes(width, height)), width_(width), height_(height) {
     if (ZSTD_decompress(file_.data(), file_.size(), packed.data(), packed.size()) != file_.size())
         file_.clear();
-    // Unpacked, they are not read again until the texture is made again, if ever.
-    forgetEmbeddedBytes(packed);
 }
 
 std::span<const std::uint8_t> AstcImage::blocks() const {

@@ -39,7 +39,8 @@ void PageUploader::copyGrants(const std::stop_token& stop) {
     working_ = true;
     changed_.notify_all();
 
-    while (changed_.wait(lock, stop, [this] { return !grants_.empty(); })) {
+    // A stop waits for the grant in hand only: its context is going, and with it, mostly, the pages.
+    while (changed_.wait(lock, stop, [this] { return !grants_.empty(); }) && !stop.stop_requested()) {
         Grant grant = std::move(grants_.front());
         grants_.pop_front();
         lock.unlock();
@@ -74,6 +75,16 @@ void PageUploader::copyGrants(const std::stop_token& stop) {
         }
         changed_.notify_all();
         // Its last holder may be this thread, which then frees it.
+        lock.unlock();
+        page.reset();
+        lock.lock();
+    }
+    // Counted as done, uncopied, so that a page that outlives the thread can be granted again.
+    while (!grants_.empty()) {
+        std::shared_ptr<StreamedPage> page = grants_.front().page.lock();
+        grants_.pop_front();
+        if (page)
+            ++page->uploaded.done;
         lock.unlock();
         page.reset();
         lock.lock();

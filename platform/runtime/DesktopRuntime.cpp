@@ -77,6 +77,9 @@ void DesktopRuntime::run(RuntimeClient& client) {
 }
 
 void DesktopRuntime::handle(const SDL_Event& event, RuntimeClient& client, SdlInput& input) {
+    // The renderer keeps a hidden window of its own, whose events are not the app's.
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID != window_.id())
+        return;
     input.handle(event);
     if (event.type == SDL_QUIT)
         exit();
@@ -86,6 +89,9 @@ void DesktopRuntime::handle(const SDL_Event& event, RuntimeClient& client, SdlIn
         return;
 
     switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        // SDL_QUIT comes only once the last window has gone, and the renderer's hidden one stays.
+        return exit();
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return reportSize(client, input);
     case SDL_WINDOWEVENT_MINIMIZED:

@@ -11,11 +11,6 @@ namespace gw {
 // Empty if there is no such file.
 std::span<const unsigned char> embeddedFile(std::string_view path);
 
-// Gives back to the system the memory pages that lie wholly within these embedded bytes: they are read
-// again from the executable if they are wanted once more. For what is unpacked once and then kept unpacked.
-// Bytes that are not embedded are left alone.
-void forgetEmbeddedBytes(std::span<const unsigned char> bytes);
-
 // Every path, in alphabetical order.
 std::vector<std::string_view> embeddedFiles();
 

@@ -149,6 +149,10 @@ void Window::present() {
     SDL_GL_SwapWindow(window_.get());
 }
 
+std::uint32_t Window::id() const {
+    return SDL_GetWindowID(window_.get());
+}
+
 Point Window::pixelSize() const {
     SDL_Point size{};
     SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);

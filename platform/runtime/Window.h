@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -29,6 +30,8 @@ public:
     /// Replaces a lost context. Pages are uploaded again as they are drawn.
     void renewContext();
 
+    /// What SDL's events of this window carry; those of other windows are not its own.
+    std::uint32_t id() const;
     /// The size that is drawn into, and the one in which the pointer is reported: smaller on a dense display.
     Point pixelSize() const;
     Point pointerSize() const;

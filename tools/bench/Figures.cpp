@@ -17,8 +17,9 @@ void printTable(const Figures& figures) {
     fmt::print("textures of the base game: {:.1f} MB\n", figures.textureMb);
     fmt::print("start to the launcher, less the splash: {:.0f} ms\n", figures.startMs);
     const MemoryFigures& memory = figures.memory;
-    fmt::print("peak memory: {:.1f} MB after {} minutes of play, {:.1f} MB after {}\n", memory.halfwayPeakMb,
-               memory.minutes / 2, memory.peakMb, memory.minutes);
+    fmt::print("peak memory: {:.1f} MB after {} minutes of play, {:.1f} MB after {}; anonymous {:.1f} MB\n",
+               memory.halfwayPeakMb, memory.minutes / 2, memory.peakMb, memory.minutes,
+               memory.anonymousPeakMb);
 }
 
 void printJson(const Figures& figures) {
@@ -29,11 +30,13 @@ void printJson(const Figures& figures) {
                         R"("cpu_ms_max": {:.4f}, "draw_calls": {}, "allocations": {}, "overdraw": {:.2f}}})",
                         scenes.empty() ? "" : ", ", scene.name, scene.frames, scene.frameMs, scene.cpuMsP99,
                         scene.cpuMsMax, scene.drawCalls, scene.allocations, scene.overdraw);
-    fmt::print(R"({{"floor_ms": {:.3f}, "texture_mb": {:.2f}, "start_ms": {:.0f}, "play_minutes": {}, )"
-               R"("halfway_peak_memory_mb": {:.1f}, "peak_memory_mb": {:.1f}, "scenes": {{{}}}}})"
-               "\n",
-               figures.floorMs, figures.textureMb, figures.startMs, figures.memory.minutes,
-               figures.memory.halfwayPeakMb, figures.memory.peakMb, scenes);
+    fmt::print(
+        R"({{"floor_ms": {:.3f}, "texture_mb": {:.2f}, "start_ms": {:.0f}, "play_minutes": {}, )"
+        R"("halfway_peak_memory_mb": {:.1f}, "peak_memory_mb": {:.1f}, "peak_anonymous_memory_mb": {:.1f}, )"
+        R"("scenes": {{{}}}}})"
+        "\n",
+        figures.floorMs, figures.textureMb, figures.startMs, figures.memory.minutes,
+        figures.memory.halfwayPeakMb, figures.memory.peakMb, figures.memory.anonymousPeakMb, scenes);
 }
 
 void printTable(const std::vector<WindowSceneFigures>& scenes) {

@@ -44,6 +44,9 @@ struct MemoryFigures {
     /// The process's resident peak halfway through, and at the end.
     double halfwayPeakMb = 0;
     double peakMb = 0;
+    /// The most of that which is anonymous, seen at the frames drawn: what the system cannot drop and read
+    /// again from a file.
+    double anonymousPeakMb = 0;
 };
 
 struct Figures {

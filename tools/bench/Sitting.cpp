@@ -2,6 +2,9 @@
 
 #include "bench/Frames.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <sys/resource.h>
 #include <thread>
 
@@ -19,6 +22,16 @@ double peakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) * 1024 / kMegabyte;
+}
+
+/// The part of resident memory that only the process can give back: pages of the executable and other files
+/// that are not written to are the system's to drop, and to read again when they are wanted.
+double anonymousMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (long kb = 0; std::sscanf(line.c_str(), "RssAnon: %ld kB", &kb) == 1)
+            return static_cast<double>(kb) * 1024 / kMegabyte;
+    return 0;
 }
 
 void playRound(scenes::Director& d, std::size_t round) {
@@ -61,10 +74,13 @@ void timeStart(Figures& figures) {
 void weighPlay(Figures& figures, double minutes) {
     scenes::Director director(kWidth, kHeight);
     Harness& app = director.app;
-    app.aroundStep = [&app, steps = 0](const Callback& takeStep) mutable {
+    double anonymousPeakMb = 0;
+    app.aroundStep = [&app, &anonymousPeakMb, steps = 0](const Callback& takeStep) mutable {
         takeStep();
-        if (++steps % kStepsToAFrame == 0)
+        if (++steps % kStepsToAFrame == 0) {
             drawFrame(app);
+            anonymousPeakMb = std::max(anonymousPeakMb, anonymousMemoryMb());
+        }
     };
     director.openGame();
     figures.textureMb = static_cast<double>(TexturePage::liveBytes()) / kMegabyte;
@@ -76,6 +92,7 @@ void weighPlay(Figures& figures, double minutes) {
         return peakMemoryMb();
     };
     figures.memory = {minutes, peakAfter(minutes / 2), peakAfter(minutes)};
+    figures.memory.anonymousPeakMb = anonymousPeakMb;
 }
 
 } // namespace gw::bench

@@ -5,6 +5,7 @@
 
 #include <astcenc.h>
 #include <gmock/gmock.h>
+#include <thread>
 #include <zstd.h>
 
 namespace gw {
@@ -307,6 +308,140 @@ TEST_F(GlRendererTest, APageHalfUploadedWhenTheContextIsLostComesUpWholeInTheNew
     const Bitmap shot = drawn();
     for (int y = 0; y < kSide; ++y)
         EXPECT_THAT(rgbAt(shot, 16, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255)) << y;
+}
+
+TEST_F(GlRendererTest, StoppedMidStreamTheCopyingThreadEndsAfterTheGrantInHandAndLeavesNoPageHalfDrawn) {
+    // Long to decode, so that the grants behind it are still waiting when the thread is stopped.
+    constexpr int kSideOfBig = 2560;
+    const auto big = packAstc(twoHalves(kSideOfBig, kSideOfBig));
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    const struct {
+        const char* stop;
+        std::function<void()> how;
+        bool renewed;
+    } stops[] = {
+        {"the context renewed", [&] { window.renewContext(); }, true},
+        // Last: the game's thread copies from then on.
+        {"the thread alone", [&] { renderer.shareContexts(nullptr); }, false},
+    };
+    for (const auto& [stop, how, renewed] : stops) {
+        SCOPED_TRACE(stop);
+        renderer.textureFormat = TextureFormat::Bgra;
+        const TexturePage inHand(kSideOfBig, kSideOfBig, big);
+        std::size_t everything = SIZE_MAX;
+        ASSERT_LT(renderer.uploadSome(inHand, everything, false), 1);
+        ASSERT_TRUE(renderer.uploadsOnAThread());
+        std::vector<std::unique_ptr<TexturePage>> behind;
+        for (int page = 0; page < 5; ++page) {
+            behind.push_back(std::make_unique<TexturePage>(8, 600, packed));
+            std::size_t budget = kBand;
+            renderer.uploadSome(*behind.back(), budget, false);
+        }
+        how();
+
+        // Copied whole if the thread had taken it by then, else not begun; begun again in a new context.
+        std::size_t nothing = 0;
+        const double share = renderer.uploadSome(inHand, nothing, true);
+        EXPECT_TRUE(share == 0 || (share == 1 && !renewed)) << share;
+        for (const auto& page : behind) {
+            int calls = 0;
+            for (double share = 0; share < 1 && calls < 50; ++calls) {
+                std::size_t budget = kBand;
+                share = renderer.uploadSome(*page, budget, true);
+            }
+            EXPECT_EQ(calls, 10) << "none of it was copied";
+        }
+
+        list.reset(kSide, kSide);
+        add({0, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = &inHand});
+        add({kSide / 2, 0, kSide / 2, kSide}, kOpaqueWhite, {.page = behind.back().get()});
+        const Bitmap shot = drawn();
+        for (const int x : {8, 24})
+            for (int y = 0; y < kSide; ++y)
+                EXPECT_THAT(rgbAt(shot, x, y), y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255))
+                    << x << ", " << y;
+    }
+}
+
+TEST(StreamingTest, AsInARealWindowAPageIsDrawnOnlyWholeAndOnlyOnAFrameAfterItsLastCopy) {
+    // Each frame grants the front page a band and never waits; every page that is whole by then is drawn.
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    constexpr int kBandsAPage = 10;
+    constexpr int kPages = 4;
+    enum class Midway { Nothing, PageDropped, ContextRenewed, AppEnded };
+    const struct {
+        const char* name;
+        Midway midway;
+    } cases[] = {{"straight through", Midway::Nothing},
+                 {"a page dropped", Midway::PageDropped},
+                 {"the context renewed", Midway::ContextRenewed},
+                 {"the app ended", Midway::AppEnded}};
+    for (const auto& [name, midway] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::unique_ptr<TexturePage>> pages;
+        for (int page = 0; page < kPages; ++page)
+            pages.push_back(std::make_unique<TexturePage>(8, 600, packed));
+        auto window = std::make_unique<Window>(Window::Kind::Offscreen, kSide, kSide);
+        window->renderer().textureFormat = TextureFormat::Bgra;
+        std::vector<const TexturePage*> whole;
+        std::size_t front = 0;
+        int grants = 0;
+        bool midwayPassed = false;
+        for (int frame = 0; frame < 5000 && front < pages.size(); ++frame) {
+            GlRenderer& renderer = window->renderer();
+            const TexturePage& page = *pages[front];
+            std::size_t budget = kBand;
+            const double share = renderer.uploadSome(page, budget, false);
+            ++grants;
+            EXPECT_EQ(budget, share == 1 ? kBand : 0) << "the game's thread copies nothing";
+            if (share == 1) {
+                EXPECT_GT(grants, kBandsAPage) << "reported whole on the frame of its last copy";
+                whole.push_back(&page);
+                ++front;
+                grants = 0;
+            }
+
+            // Midway through the second page, with grants still waiting.
+            if (front == 1 && grants == kBandsAPage / 2 && !std::exchange(midwayPassed, true)) {
+                if (midway == Midway::PageDropped) {
+                    pages[front] = std::make_unique<TexturePage>(8, 600, packed);
+                    grants = 0;
+                } else if (midway == Midway::ContextRenewed) {
+                    window->renewContext();
+                    grants = 0;
+                } else if (midway == Midway::AppEnded) {
+                    window.reset();
+                    break;
+                }
+            }
+
+            DrawList list;
+            list.reset(kSide, kSide);
+            for (std::size_t drawn = 0; drawn < whole.size(); ++drawn) {
+                EXPECT_EQ(whole[drawn]->streaming, nullptr) << "drawn before it was whole";
+                const auto left = static_cast<float>(kSide * drawn / kPages);
+                const auto right = static_cast<float>(kSide * (drawn + 1) / kPages);
+                const auto corner = [&](float u, float v) {
+                    return Vertex{u == 0 ? left : right, v * kSide, u, v, kOpaqueWhite};
+                };
+                list.addQuad({.page = whole[drawn]},
+                             {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+            }
+            renderer.draw(list, kWhole);
+            const Bitmap shot = renderer.readWindow();
+            for (std::size_t drawn = 0; drawn < whole.size(); ++drawn)
+                for (const int y : {0, kSide / 2 - 1, kSide / 2, kSide - 1})
+                    ASSERT_THAT(rgbAt(shot, static_cast<int>(kSide * drawn / kPages) + 2, y),
+                                y < kSide / 2 ? isRgb(255, 0, 0) : isRgb(0, 0, 255))
+                        << "page " << drawn << ", row " << y << ", frame " << frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(whole.size(), midway == Midway::AppEnded ? 1U : std::size_t{kPages});
+        // The pages outlive their window when it ends.
+        pages.clear();
+    }
 }
 
 TEST(PageDecoderTest, PagesAndRenderersLetGoOfWhileDecodingLeaveTheOthersWhole) {
