@@ -3,6 +3,7 @@
 #include "bench/Frames.h"
 #include "platform/runtime/Pacer.h"
 
+#include <optional>
 #include <thread>
 
 namespace gw::bench {
@@ -17,11 +18,13 @@ WindowSceneFigures timeSceneInWindow(const scenes::Scene& scene) {
     bool counting = false;
     std::vector<double> frameMs;
     std::vector<Seconds> frameAt;
-    Seconds sceneBegan{};
+    // In steps taken: the harness counts a whole run of steps as passed before it takes the first.
+    int stepsIn = 0;
     Pacer pacer;
     int owed = 0;
     Clock::time_point previous = Clock::now();
-    Clock::time_point shown = previous;
+    // A frame runs from one swap to the next: what comes before the first swap is the start, not a frame.
+    std::optional<Clock::time_point> shown;
     // As the desktop's loop: sleep until a step is due, take the steps that have fallen due, draw, swap.
     app.aroundStep = [&](const Callback& takeStep) {
         while (owed == 0) {
@@ -30,20 +33,21 @@ WindowSceneFigures timeSceneInWindow(const scenes::Scene& scene) {
             owed = pacer.pass(moment - std::exchange(previous, moment));
         }
         takeStep();
+        ++stepsIn;
         if (--owed > 0)
             return;
         app.stage().draw();
         app.runtime().present();
         const Clock::time_point now = Clock::now();
-        if (counting) {
-            frameMs.push_back(Milliseconds(now - shown).count());
-            frameAt.push_back(app.elapsed() - sceneBegan);
+        if (counting && shown) {
+            frameMs.push_back(Milliseconds(now - *shown).count());
+            frameAt.push_back(kStep * stepsIn);
         }
         shown = now;
     };
     director.onAction = [&] {
         counting = true;
-        sceneBegan = app.elapsed();
+        stepsIn = 0;
     };
     scene.play(director);
     app.aroundStep = nullptr;
