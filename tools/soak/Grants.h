@@ -15,7 +15,8 @@ public:
         : storage_(storage), ledger_(ledger), journal_(journal) {}
 
     void observe();
-    /// A pack that the end of the app cut off waits until it is chosen again.
+    /// A pack that the end of the app cut off is taken up by the store's first restore after the start, or
+    /// by a later one if that fails; meanwhile it is owned, and not yet owed.
     void restart() { cutOff_ = owned_; }
     void checkNothingOwed() const;
     /// The save as it is in the file; nothing before the first start has written it.
