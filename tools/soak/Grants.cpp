@@ -1,8 +1,10 @@
 #include "soak/Grants.h"
 
+#include "mobile/purchases/InAppPurchaseController.h"
 #include "soak/Violation.h"
 
 #include <numeric>
+#include <sstream>
 
 namespace gw::soak {
 namespace {
@@ -29,27 +31,77 @@ constexpr std::array<Rank, 8> kRanks{{{150, 1000},
                                       {1000, 4500},
                                       {1300, 5000}}};
 
+int coinsOf(std::string_view id) {
+    for (std::size_t pack = 0; pack < kPackCoins.size(); ++pack)
+        if (id == fmt::format("coin.pack_{}", pack + 1))
+            return kPackCoins[pack];
+    return 0;
+}
+
 } // namespace
 
 void Grants::observe() {
     followSave();
     followStore();
+    listenToStore();
+}
+
+void Grants::restart() {
+    if (!paid_.empty())
+        journal_.reach("store: a paid pack outlived the app");
+    for (auto& [token, pack] : paid_)
+        pack.restoredSince = false;
+    listener_.reset();
+}
+
+void Grants::listenToStore() {
+    if (listener_ || !InAppPurchaseController::exists())
+        return;
+    listener_.emplace();
+    if (BillingClient* store = InAppPurchaseController::getInstance().client())
+        store->answered.connect(
+            *listener_, [this](BillingClient::Event event, const std::string&) { storeAnswered(event); });
+}
+
+void Grants::storeAnswered(BillingClient::Event event) {
+    using Event = BillingClient::Event;
+    if (event != Event::RestoreSuccess && event != Event::ConsumeError)
+        return;
+    for (auto& [token, pack] : paid_)
+        pack.restoredSince = event == Event::RestoreSuccess;
 }
 
 void Grants::followStore() {
     const auto file = storage_.files.find(kStoreFile);
-    if (file == storage_.files.end() || file->second == owned_)
+    if (file == storage_.files.end() || file->second == storeBytes_)
         return;
-    for (std::size_t pack = 0; pack < kPackCoins.size(); ++pack) {
-        const std::string id = fmt::format("coin.pack_{}", pack + 1);
-        if (owned_.find(id) != std::string::npos && file->second.find(id) == std::string::npos)
-            grant("purchase of " + id, kPackCoins[pack]);
+    storeBytes_ = file->second;
+
+    // One purchase to a line: the pack's id, a blank and the purchase's token.
+    std::map<std::string, std::string> held;
+    std::istringstream lines(storeBytes_);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t blank = line.find(' ');
+        require(blank != std::string::npos, "the store's record of a pack has no token: {}", line);
+        held[line.substr(blank + 1)] = line.substr(0, blank);
     }
-    owned_ = file->second;
+    for (auto pack = paid_.begin(); pack != paid_.end();) {
+        if (held.contains(pack->first)) {
+            ++pack;
+            continue;
+        }
+        grant("purchase of " + pack->second.id, coinsOf(pack->second.id));
+        pack = paid_.erase(pack);
+    }
+    for (const auto& [token, id] : held)
+        if (paid_.try_emplace(token, Pack{id}).second)
+            require(coinsOf(id) > 0, "the store holds a pack that is not on sale: {}", id);
 }
 
 void Grants::checkNothingOwed() const {
-    require(owned_.size() <= cutOff_.size(), "paid for and never credited: {}", owned_);
+    for (const auto& [token, pack] : paid_)
+        require(!pack.restoredSince, "{} was paid for, and a restore has passed without crediting it ({})",
+                pack.id, token);
 }
 
 void Grants::followSave() {
