@@ -28,20 +28,20 @@ void ScreenChanger::changeScreen(int levelID, int animation) {
         return;
 
     target_ = levelID;
-    Node* leaving = find(current_);
     Tween arrival = coming->tween(animTime);
+    // What is on its way out takes no touch from the first frame, so no tap lands on a screen being left.
+    Node* leaving = find(current_);
+    Tween departure = leaving ? leaving->tween(animTime).leaving() : Tween{};
     if (animation == ANIM_CROSSFADE) {
         arrival.alpha(1);
-        if (leaving)
-            leaving->tween(animTime).alpha(0);
+        departure.alpha(0);
     } else {
         const double from =
             animation == ANIM_TO_LEFT ? FlashVarsData::stagewidth : -FlashVarsData::stagewidth;
         coming->alpha = 1;
         coming->x = from;
         arrival.x(0);
-        if (leaving)
-            leaving->tween(animTime).x(-from);
+        departure.x(-from);
     }
     arrival.then([this] { completeChange(); });
 }

@@ -95,6 +95,61 @@ TEST(Launcher, TakesNoTapWhileItFadesOutBeforeTheFirstGame) {
     EXPECT_EQ(savedMoney(), 1500);
 }
 
+// The launcher slides away to the game, and each of its buttons is tapped where it stands on every frame of
+// the slide: after Play, and after a page chosen from the menu over it, also midway through its slide in.
+TEST(Launcher, TakesNoTapWhileItSlidesAwayToTheGame) {
+    const std::vector<std::string> start{"play", "terms", "more_games", "buy_coins", "exit"};
+    const auto homeThenPlay = [&](Harness& app) {
+        ASSERT_TRUE(chooseFromMenu(app, "menu_home"));
+        ASSERT_EQ(reachable(app), start);
+        ASSERT_TRUE(app.tap("play"));
+    };
+    // The large layout's home button leaves the menu open over the launcher.
+    const auto homeThenPage = [](bool midway) {
+        return [=](Harness& app) {
+            ASSERT_TRUE(app.tap("home"));
+            app.step(midway ? 4 : 30);
+            EXPECT_EQ(app.find<SelectGamesScreen>()->x < 0, midway);
+            ASSERT_TRUE(app.tap("menu_settings"));
+        };
+    };
+    const struct {
+        const char* how;
+        HarnessOptions options;
+        std::function<void(Harness&)> leave;
+    } ways[] = {
+        {"Play", mobileLayout(), homeThenPlay},
+        {"Play, large layout", largeLayout(Device::Android), homeThenPlay},
+        {"a page", largeLayout(Device::Android), homeThenPage(false)},
+        {"a page within the slide home", largeLayout(Device::Android), homeThenPage(true)},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        Harness app(way.options);
+        ASSERT_TRUE(app.enterGame());
+        ASSERT_NO_FATAL_FAILURE(way.leave(app));
+        const auto launcher = app.find<SelectGamesScreen>();
+        int frames = 0;
+        for (; launcher->alpha > 0; ++frames) {
+            for (const std::string& name : start) {
+                const Rect area = visibleArea(*app.find(name));
+                EXPECT_FALSE(app.canTap(name)) << name << " on frame " << frames;
+                if (!area.empty())
+                    app.tap(area.center());
+            }
+            app.step();
+        }
+        EXPECT_GT(frames, 10);
+        EXPECT_FALSE(Alert::anyOpen());
+        app.tap("panel_back");
+        app.run(0.3s);
+        EXPECT_TRUE(app.canTap("spin")) << "the game takes touches once it is in";
+
+        EXPECT_TRUE(chooseFromMenu(app, "menu_home"));
+        EXPECT_EQ(reachable(app), start) << "home opens on the start view";
+    }
+}
+
 TEST(Launcher, EveryLineOfTheTermsFitsAtFullSizeAndTheLastCanBeScrolledTo) {
     Harness app;
     ASSERT_TRUE(tapWhenReady(app, "terms"));
