@@ -2,6 +2,7 @@
 #include "AssetsBase.h"
 #include "collect/CollectUtil.h"
 #include "objects/game/minigames/MiniGameFixture.h"
+#include "platform/display/Clip.h"
 #include "platform/display/Image.h"
 
 namespace gw {
@@ -172,6 +173,68 @@ TEST_P(DoubleUp, TheShuffleShowsANewCardEveryTenthOfASecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, DoubleUp, testing::Values(Layout::Large, Layout::Mobile));
+
+class DoubleUpOnScreen : public DoubleUp {
+protected:
+    void SetUp() override {
+        HarnessOptions options = GetParam() == Layout::Large ? largeLayout() : mobileLayout();
+        options.rendering = Rendering::Offscreen;
+        ASSERT_NO_FATAL_FAILURE(enter(options));
+    }
+
+    /// The box, in pixels, of what the shuffling card adds to the picture; empty if it cannot be seen.
+    /// A compressed picture is not quite opaque everywhere, so that a shade or two may come through a cover.
+    Rect whatTheShuffleShows() {
+        constexpr int kUnseen = 2;
+        const Ptr<CardHolder> shuffler = model().cardFC;
+        shuffler->visible = false;
+        const Bitmap without = app().stage().drawToBitmap();
+        shuffler->visible = true;
+        const Bitmap with = app().stage().drawToBitmap();
+        int left = with.width, top = with.height, right = 0, bottom = 0;
+        for (int y = 0; y < with.height; ++y) {
+            for (int x = 0; x < with.width; ++x) {
+                const auto at = 4 * static_cast<std::ptrdiff_t>(y * with.width + x);
+                const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) <= kUnseen; };
+                if (!std::equal(with.rgba.begin() + at, with.rgba.begin() + at + 4, without.rgba.begin() + at,
+                                near)) {
+                    left = std::min(left, x), top = std::min(top, y);
+                    right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+                }
+            }
+        }
+        return right > left ? Rect{left, top, right - left, bottom - top} : Rect{};
+    }
+};
+
+// The card shuffles on beneath the turning card, which must hide all of it in every frame: a player would
+// read two faces at once.
+TEST_P(DoubleUpOnScreen, TheShuffleStaysHiddenUntilTheDrawnCardIsShown) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const Frames turning = AssetsBase::getAtlasRisk().getTextures("suit_");
+    ASSERT_FALSE(turning.empty());
+    const auto clips = app().findAll<Clip>();
+    const auto clip = std::find_if(clips.begin(), clips.end(), [&](const Ptr<Clip>& each) {
+        return each->frameTexture(0) == turning.front();
+    });
+    ASSERT_NE(clip, clips.end());
+    ASSERT_TRUE(Harness::isShown(**clip));
+    for (int frame = 0; frame < (*clip)->frameCount(); ++frame) {
+        (*clip)->setFrame(frame);
+        const Rect shows = whatTheShuffleShows();
+        EXPECT_TRUE(shows.empty()) << "frame " << frame + 1 << " lets " << shows.width << " x "
+                                   << shows.height << " pixels at " << shows.x << ", " << shows.y
+                                   << " through";
+    }
+
+    ASSERT_TRUE(app().tap("red"));
+    const Rect card = visibleArea(*model().cardFC);
+    const Rect shows = whatTheShuffleShows();
+    EXPECT_NEAR(shows.width, card.width, 2);
+    EXPECT_NEAR(shows.height, card.height, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, DoubleUpOnScreen, testing::Values(Layout::Large, Layout::Mobile));
 
 TEST(CardImage, ShowsAsManyPipsAsItsValueAndTurnsTheLowerOnes) {
     constexpr int kCornerPieces = 4, kTurnedCornerPieces = 2;
