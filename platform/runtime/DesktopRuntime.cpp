@@ -9,6 +9,7 @@
 #include "platform/runtime/SdlInput.h"
 #include "platform/runtime/SdlSubsystem.h"
 
+#include <csignal>
 #include <thread>
 #include <utility>
 
@@ -17,8 +18,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// How long an inactive app sleeps before it looks at its timers and requests.
+/// How long an inactive app sleeps before it looks at its timers, its requests and the signals to end.
 constexpr int kInactiveWaitMs = 100;
+
+volatile std::sig_atomic_t endSignalled = 0;
+
+extern "C" void noteEndSignal(int /*signal*/) {
+    endSignalled = 1;
+}
 
 std::string userDataFolder(const char* title) {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", title), SDL_free);
@@ -49,6 +56,19 @@ DesktopRuntime::DesktopRuntime(Settings settings, const char* title, const std::
 
 DesktopRuntime::~DesktopRuntime() = default;
 
+void DesktopRuntime::catchEndSignals() {
+    // SDL would turn them into a quit, but only where nothing else has them; a shell ignores SIGINT for a
+    // job that it starts in the background, and then an end asked for would go unanswered.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = noteEndSignal;
+    // The loop looks for it in time; no other thread's call need fail for it.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
+
 void DesktopRuntime::run(RuntimeClient& client) {
     SdlInput input(client);
     reportSize(client, input);
@@ -66,6 +86,8 @@ void DesktopRuntime::run(RuntimeClient& client) {
 
         for (SDL_Event event; !exiting_ && SDL_PollEvent(&event);)
             handle(event, client, input);
+        if (endSignalled && !exiting_)
+            close(client);
         http_.poll();
         client.passRealTime(passed);
         if (active_ && steps > 0) {
@@ -82,7 +104,7 @@ void DesktopRuntime::handle(const SDL_Event& event, RuntimeClient& client, SdlIn
         return;
     input.handle(event);
     if (event.type == SDL_QUIT)
-        exit();
+        close(client);
     if (event.type == SDL_RENDER_DEVICE_RESET)
         contextLost_ = true;
     if (event.type != SDL_WINDOWEVENT)
@@ -91,7 +113,7 @@ void DesktopRuntime::handle(const SDL_Event& event, RuntimeClient& client, SdlIn
     switch (event.window.event) {
     case SDL_WINDOWEVENT_CLOSE:
         // SDL_QUIT comes only once the last window has gone, and the renderer's hidden one stays.
-        return exit();
+        return close(client);
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         return reportSize(client, input);
     case SDL_WINDOWEVENT_MINIMIZED:

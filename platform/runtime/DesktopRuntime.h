@@ -20,6 +20,10 @@ public:
     DesktopRuntime(Settings settings, const char* title, const std::string& storageFolder);
     ~DesktopRuntime() override;
 
+    /// From now on SIGTERM and SIGINT close the app as its window's close does, once it runs; call it first
+    /// thing, so that one that comes while the app starts does too.
+    static void catchEndSignals();
+
     /// Drives the client until the app exits, the window is closed or the process is asked to end.
     void run(RuntimeClient& client);
 
@@ -38,7 +42,7 @@ public:
 private:
     void handle(const SDL_Event& event, RuntimeClient& client, SdlInput& input);
     void reportSize(RuntimeClient& client, SdlInput& input);
-    void setActive(RuntimeClient& client, bool active);
+    void setActive(RuntimeClient& client, bool active) override;
     void drawFrame(RuntimeClient& client);
 
     Window window_;

@@ -1,5 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/runtime/Input.h"
+
 #include <cassert>
 
 namespace gw {
@@ -31,6 +33,15 @@ Runtime::~Runtime() {
 Runtime& Runtime::current() {
     assert(currentRuntime && "no runtime exists");
     return *currentRuntime;
+}
+
+void Runtime::close(RuntimeClient& client) {
+    setActive(client, false);
+    exit();
+}
+
+void Runtime::setActive(RuntimeClient& client, bool active) {
+    client.setActive(active);
 }
 
 } // namespace gw

@@ -12,6 +12,7 @@ namespace gw {
 
 class AudioDevice;
 class Renderer;
+class RuntimeClient;
 
 /// Everything that comes from outside the game. One runtime exists at a time: the desktop's, or the
 /// virtual one on which the whole app runs without a window.
@@ -50,7 +51,15 @@ public:
     virtual void setHandCursor(bool on) = 0;
     /// Whether typed text is wanted (an on-screen keyboard, where there is one).
     virtual void setTextInput(bool on) = 0;
+    /// The app ends itself, as its exit prompt's "Yes" does.
     virtual void exit() = 0;
+    /// The app is ended from outside: its window is closed, or it is asked to by a signal. As a phone's
+    /// system ends an app, it is put away first, and so keeps what it keeps when put away; then the run ends.
+    void close(RuntimeClient& client);
+
+protected:
+    /// Puts the client away, or brings it back, where that changes anything.
+    virtual void setActive(RuntimeClient& client, bool active);
 
 private:
     Settings settings_;

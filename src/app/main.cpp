@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
             std::fputs(line.answer.c_str(), stdout);
             return EXIT_SUCCESS;
         }
+        gw::DesktopRuntime::catchEndSignals();
         auto splash = gw::Main::decodeSplash();
         gw::DesktopRuntime runtime(line.settings, "Grottowhelm", line.storageFolder);
         gw::Main app(runtime, std::move(splash));

@@ -79,6 +79,55 @@ TEST_F(LeavingTest, APhoneEndedInTheBackgroundKeepsEveryCreditThatItHeld) {
     }
 }
 
+TEST_F(LeavingTest, AGameClosedFromOutsideKeepsWhatPuttingItAwayKeeps) {
+    // Set by the spin that deals a love prize, at its press.
+    Credits lovePrize = 0;
+    const auto countUp = [this] { return spinFor(app(), "DINO X 5") && app().runUntil(countingUp); };
+    const auto beforeLoveBonus = [&] {
+        if (!spinFor(app(), "BONUS WILD"))
+            return false;
+        lovePrize = dealtLovePrize();
+        return lovePrize > 0 && app().runUntil([] { return !Model::getInstance().isReelsSpined; });
+    };
+    const auto doubleUp = [this] {
+        for (int spins = 0; !math().risk_isActive(); ++spins)
+            if (spins == 8 || !spinFor(app(), "MULTI LINE PRIZE") || !playToRest(app()))
+                return false;
+        return app().tap("risk") &&
+               app().runUntil([this] { return app().canTap("red") && app().find<Button>("red")->enabled(); });
+    };
+    const struct {
+        const char* name;
+        Device device;
+        std::function<bool()> reach;
+    } moments[] = {
+        {"the count-up", Device::Android, countUp},
+        {"the spin before its love bonus", Device::Ios, beforeLoveBonus},
+        {"the double-up", Device::Android, doubleUp},
+        {"a desktop's count-up", Device::Desktop, countUp},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        enter(mobileLayout(moment.device));
+        const double before = savedMoney();
+        lovePrize = 0;
+        ASSERT_TRUE(moment.reach());
+        app().run(1s);
+        const auto& miniGame = Model::getInstance().currentMiniGame;
+        ASSERT_FALSE(miniGame && miniGame->id() == Model::LOVE_GAME) << "the love bonus has begun";
+        const double due =
+            held() + static_cast<double>(lovePrize) * Model::getInstance().mainGameObject.selectedDenom;
+        ASSERT_GT(math().credit_GetWin() + lovePrize, 0);
+
+        app().close();
+        EXPECT_TRUE(app().runtime().exited);
+        const bool phone = moment.device != Device::Desktop;
+        EXPECT_DOUBLE_EQ(savedMoney(), phone ? due : before);
+        endAndReturn();
+        EXPECT_DOUBLE_EQ(math().credit_GetMoney(), phone ? due : 3500);
+    }
+}
+
 TEST_F(LeavingTest, ALovePrizeIsThePlayersFromTheSpinThatDealsIt) {
     const auto bonusBegun = [] { return Model::getInstance().currentMiniGame != nullptr; };
     for (const char* outcome : {"BONUS WILD", "BONUS WILD NEXT LEVEL", "BONUS WILD MAX PRIZE"}) {

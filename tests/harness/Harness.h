@@ -76,6 +76,9 @@ public:
 
     void deactivate() { stage().setActive(false); }
     void activate() { stage().setActive(true); }
+    /// Ends the app as closing its window or a signal to end does; then `runtime().exited` holds, and
+    /// `restart` starts it again on what it wrote.
+    void close() { runtime().close(stage()); }
     /// Ends the app without warning and starts it again on the same files, with the wall clock `away` later.
     /// The next seed is used, and `runtime()` is a new one. Let go of the old app's nodes first.
     void restart(Seconds away = {});

@@ -38,6 +38,8 @@ constexpr Seconds kMenuFade = 0.25s;
 constexpr Seconds kBonusDue = 7300s;
 /// Of being ended in the background, at each look at a game in the middle of a win or a bonus.
 constexpr double kEndsWhileAway = 0.0005;
+/// Of being ended by the close, which puts it away itself, rather than killed once it has been put away.
+constexpr double kClosedRatherThanKilled = 0.5;
 /// Of being put away, at each look at a spin whose bonus is still to come; it is resumed a while later.
 constexpr double kAwayBeforeBonus = 0.005;
 
@@ -244,8 +246,13 @@ bool Player::endWhileAway() {
     const char* moment = holdingMoment();
     if (!moment)
         return false;
-    app_.journal().reach(fmt::format("app: ended while away, in the {}", moment));
-    app_.putAway();
+    if (finger_.chance(kClosedRatherThanKilled)) {
+        app_.journal().reach(fmt::format("app: closed, in the {}", moment));
+        app_.close();
+    } else {
+        app_.journal().reach(fmt::format("app: ended while away, in the {}", moment));
+        app_.putAway();
+    }
     tourist_.restart(kStep * finger_.upTo(600));
     lastProgress_ = app_.harness().elapsed();
     return true;

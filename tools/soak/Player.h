@@ -37,7 +37,8 @@ private:
     void actInPlay();
     bool makeChoice();
     void interrupt();
-    /// Puts the app away in the middle of a win or a bonus, and ends it there, as a phone's system may.
+    /// Puts the app away in the middle of a win or a bonus, and ends it there, as a phone's system may, or as
+    /// a window's close or a signal to end does at once.
     bool endWhileAway();
     /// Puts the app away, and back, after a spin has dealt a bonus that has not begun.
     void leaveBeforeBonus();

@@ -150,6 +150,12 @@ void WatchedApp::putAway() {
     observe();
 }
 
+void WatchedApp::close() {
+    journal_.reach("app: closed");
+    app_.close();
+    observe();
+}
+
 void WatchedApp::restart(Seconds away) {
     journal_.reach("app: restarted");
     referee_.reset();

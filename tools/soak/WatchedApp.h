@@ -35,6 +35,8 @@ public:
     void leave(Seconds time);
     /// Puts it in the background, where a phone may end it without warning.
     void putAway();
+    /// Ends it as its window's close or a signal to end does: put away first, then ended.
+    void close();
     /// Ends it without warning, and starts it again later.
     void restart(Seconds away);
     /// The game has been left alone long enough for all that a spin or a bonus made to be gone.
