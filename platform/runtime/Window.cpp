@@ -23,6 +23,14 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// This runtime guesses where a loaded library's thread-local block begins from the 16 bytes before it, as if
+// the C library had mapped the block alone. The driver's compiler has such a block, allocated on the heap;
+// placed 16 bytes into a page it yields a range of nonsense, which the leak check then reads and dies on at
+// exit. Blocks that it cannot guess it scans not at all, so leaving them to it loses nothing.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace gw {
