@@ -140,7 +140,7 @@ void SaveController::saveData() {
 
 void SaveController::load() {
     using Decoded = SaveMobileGame::Decoded;
-    trace(storage().path(prefix_));
+    trace("save file: " + storage().path(prefix_));
     const auto bytes = storage().read(prefix_);
     const Decoded decoded = bytes ? saveObj_.decode(*bytes) : Decoded::Damaged;
     damagedFileInPlace_ = decoded == Decoded::Damaged;
