@@ -25,6 +25,8 @@ public:
     /// takes the same calls every time; otherwise it copies what is ready. A page drawn before the end
     /// is finished at once.
     virtual double uploadSome(const TexturePage& page, std::size_t& budget, bool wait) = 0;
+    /// Does now the one-off work that the driver would otherwise do in the middle of some later frame.
+    virtual void getReady() {}
     /// Clears the window and draws the list's stage into the viewport (window pixels from the top left).
     virtual void draw(const DrawList& list, const Rect& viewport) = 0;
     /// Draws the list's stage into a bitmap of the stage's size.
