@@ -173,6 +173,19 @@ void GlRenderer::uploadOnePrepared() {
         }
 }
 
+void GlRenderer::presented() {
+    std::erase_if(unmade_, [](const std::weak_ptr<StreamedPage>& held) {
+        const auto page = held.lock();
+        return !page || page->lost() || page->texture();
+    });
+    if (unmade_.empty())
+        return;
+    // Some milliseconds a megabyte, for the software driver clears it.
+    unmade_.front().lock()->makeTexture();
+    glFlush();
+    unmade_.erase(unmade_.begin());
+}
+
 double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool wait) {
     const auto* held = static_cast<const GlTexture*>(page.uploaded.get());
     if (held && !held->lost())
@@ -199,6 +212,20 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
 
     double share = 0;
     if (uploader_) {
+        // Its texture is made on this thread, for the driver holds the window's draws while another context
+        // makes one; a frame that does not wait makes it after it is shown, where the window has time.
+        if (!streaming->texture() && budget > 0) {
+            if (!wait) {
+                if (std::ranges::none_of(unmade_,
+                                         [&](const auto& held) { return held.lock().get() == streaming; }))
+                    unmade_.push_back(std::static_pointer_cast<StreamedPage>(page.streaming));
+                budget = 0;
+                return 0;
+            }
+            streaming->makeTexture();
+            // So that the other context finds it.
+            glFlush();
+        }
         share = uploader_->grant(std::static_pointer_cast<StreamedPage>(page.streaming), budget, wait);
     } else {
         if (!streaming->texture())

@@ -12,6 +12,7 @@ namespace gw {
 
 class GlPipeline;
 class PageUploader;
+class StreamedPage;
 
 /// Draws with the OpenGL ES 3.0 context that is current.
 class GlRenderer : public Renderer {
@@ -33,6 +34,8 @@ public:
     /// in: a software driver compiles a shader for each the first time that it meets it.
     void getReady() override;
     void draw(const DrawList& list, const Rect& viewport) override;
+    /// Makes the texture of a streamed page that a frame granted a budget, one a frame.
+    void presented() override;
     Bitmap capture(const DrawList& list) override;
     /// What `draw` has put in the window.
     Bitmap readWindow() const;
@@ -75,6 +78,8 @@ private:
     std::function<std::unique_ptr<SharedContext>()> sharedContexts_;
     /// Gone before the decoder, whose bands it may be waiting for.
     std::unique_ptr<PageUploader> uploader_;
+    /// Streamed pages granted a budget and waiting for their textures, in the order granted.
+    std::vector<std::weak_ptr<StreamedPage>> unmade_;
     /// Decoded ahead, and not yet uploaded.
     std::vector<std::weak_ptr<const TexturePage>> prepared_;
     int windowWidth_ = 0;

@@ -29,6 +29,9 @@ public:
     virtual void getReady() {}
     /// Clears the window and draws the list's stage into the viewport (window pixels from the top left).
     virtual void draw(const DrawList& list, const Rect& viewport) = 0;
+    /// After the frame drawn last is on the screen, until the next: the time that it leaves is the
+    /// renderer's.
+    virtual void presented() {}
     /// Draws the list's stage into a bitmap of the stage's size.
     virtual Bitmap capture(const DrawList& list) = 0;
 };

@@ -431,6 +431,7 @@ TEST(StreamingTest, AsInARealWindowAPageIsDrawnOnlyWholeAndOnlyOnAFrameAfterItsL
             }
             renderer.draw(list, kWhole);
             const Bitmap shot = renderer.readWindow();
+            window->present();
             for (std::size_t drawn = 0; drawn < whole.size(); ++drawn)
                 for (const int y : {0, kSide / 2 - 1, kSide / 2, kSide - 1})
                     ASSERT_THAT(rgbAt(shot, static_cast<int>(kSide * drawn / kPages) + 2, y),
