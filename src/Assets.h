@@ -32,6 +32,9 @@ struct Assets {
 
     /// Loads the game screen's atlases over the coming frames; `progress` gets exactly 1 at the end.
     static void loadAssets(std::function<void(double)> progress);
+    /// Reads now the descriptions of what the loading view and the bonus games load, which the frames that
+    /// begin their loading would otherwise read.
+    static void describeAhead();
     /// Builds the atlases of a spin ahead of their use, so that no spin has to wait for one.
     static void initializeAtlases();
     static void loadBase();

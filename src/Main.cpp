@@ -1,10 +1,12 @@
 #include "Main.h"
 
+#include "Assets.h"
 #include "AtlasShelf.h"
 #include "Fonts.h"
 #include "objects/vo/UIOptionsVO.h"
 #include "platform/display/Atlas.h"
 #include "platform/display/Clip.h"
+#include "platform/render/Renderer.h"
 #include "platform/runtime/Log.h"
 #include "platform/services/HouseAdvert.h"
 #include "screens/mobile/ScreensHolder.h"
@@ -62,6 +64,10 @@ std::future<Bitmap> Main::decodeSplash() {
 Main::Main(Runtime& runtime, std::future<Bitmap> splash) : runtime_(runtime), stage_(std::in_place, runtime) {
     // From the start, because a window can change its size while the splash plays.
     stage_->resized.connect(*this, [this](int width, int height) { fitViewport(width, height); });
+    // The driver's one-off work, while the splash is still being decoded, rather than on the frame that
+    // presses Play or opens a bonus.
+    if (Renderer* renderer = runtime.renderer())
+        renderer->getReady();
     showSplash(std::move(splash));
     // Not before the splash's first frame, which waits for all that comes first; nor does its decoding
     // take the cores from the splash's.
@@ -70,6 +76,7 @@ Main::Main(Runtime& runtime, std::future<Bitmap> splash) : runtime_(runtime), st
             AtlasShelf::prepare(atlas);
         for (const char* font : kLauncherFonts)
             stage_->prepareFont(font);
+        Assets::describeAhead();
     });
 }
 

@@ -84,6 +84,10 @@ std::future<Bitmap> Atlas::decodeEarly(std::string_view name) {
     return std::async(std::launch::async, decodeTexels, packed, baked.width, baked.height);
 }
 
+void Atlas::describe(std::string_view name) {
+    bakedDescription<Description>(std::string(name) + ".xml");
+}
+
 std::size_t Atlas::packedSize(std::string_view name) {
     return embeddedFile(std::string(name) + ".astc.zst").size();
 }

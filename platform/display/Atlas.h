@@ -22,6 +22,9 @@ public:
     /// be decoded while the window opens, which takes as long. Not valid if the texture is missing.
     static std::future<Bitmap> decodeEarly(std::string_view name);
 
+    /// Reads the description now, once for the process, so that making the atlas later does not.
+    static void describe(std::string_view name);
+
     bool has(std::string_view picture) const;
     /// For a name that the atlas lacks: an empty picture, and "missing picture <name>" in the log.
     Texture getTexture(std::string_view picture) const;

@@ -76,6 +76,10 @@ BitmapFont::BitmapFont(std::string_view style, Upload when) {
     page_ = metrics_->page.load(when);
 }
 
+void BitmapFont::describe(std::string_view style) {
+    bakedDescription<Metrics>(fmt::format("fonts/{}.xml", style));
+}
+
 double BitmapFont::uploadSome(std::size_t& budget, bool wait) const {
     Renderer* renderer = Runtime::current().renderer();
     return renderer && page_ ? renderer->uploadSome(*page_, budget, wait) : 1;

@@ -20,6 +20,9 @@ public:
     /// From a description in the same format, whose glyphs lie on the given page.
     BitmapFont(const XmlElement& description, std::shared_ptr<const TexturePage> page);
 
+    /// Reads the description now, once for the process, so that making the font later does not.
+    static void describe(std::string_view style);
+
     const std::string& face() const { return face_; }
     double size() const { return size_; }
     bool hasGlyph(char32_t code) const;

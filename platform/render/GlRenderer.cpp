@@ -45,6 +45,32 @@ Bitmap readPixels(int width, int height) {
     return bitmap;
 }
 
+constexpr bool powerOfTwo(int side) {
+    return std::has_single_bit(static_cast<unsigned>(side));
+}
+
+/// What a software driver compiles a shader for: the program, blending, clipping and, for sampling, whether
+/// each side of the texture is a power of two. The bits of a texture's sides are 0 without one.
+constexpr unsigned kTextured = 1, kGreyed = 2, kOpaque = 4, kClipped = 8, kWidthPot = 16, kHeightPot = 32;
+constexpr unsigned kStates = 64;
+
+unsigned stateOf(const DrawState& state) {
+    const auto bit = [](bool on, unsigned value) { return on ? value : 0U; };
+    unsigned bits =
+        bit(state.greyed, kGreyed) | bit(state.opaque, kOpaque) | bit(state.scissor.has_value(), kClipped);
+    if (const TexturePage* page = state.page)
+        bits |=
+            kTextured | bit(powerOfTwo(page->width), kWidthPot) | bit(powerOfTwo(page->height), kHeightPot);
+    return bits;
+}
+
+/// Of the sides that the state's bits name: 2 where they say a power of two, 3 where not.
+Bitmap texelsFor(unsigned state) {
+    const int width = (state & kWidthPot) != 0 ? 2 : 3;
+    const int height = (state & kHeightPot) != 0 ? 2 : 3;
+    return {width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height) * 4, 255)};
+}
+
 } // namespace
 
 GlRenderer::GlRenderer() {
@@ -65,6 +91,44 @@ void GlRenderer::stopUploads() {
 void GlRenderer::reset() {
     pipeline_ = std::make_shared<GlPipeline>();
     textureFormat = GlTexture::bestFormat();
+    drawnStates_.reset();
+}
+
+void GlRenderer::startUploads() {
+    if (uploader_ || !sharedContexts_)
+        return;
+    uploader_ = PageUploader::start(sharedContexts_());
+    if (!uploader_)
+        sharedContexts_ = nullptr;
+}
+
+void GlRenderer::getReady() {
+    // Some milliseconds for the context, and for each state's shader up to some tens.
+    startUploads();
+    for (unsigned state = 0; state < kStates; ++state)
+        // A state without a texture has no sides.
+        if (((state & kTextured) != 0 || (state & (kWidthPot | kHeightPot)) == 0) &&
+            !drawnStates_.test(state))
+            drawInState(state);
+    // So that the driver's work on them is done now, not at the next frame's end.
+    finish();
+}
+
+void GlRenderer::drawInState(unsigned state) {
+    const TexturePage page(texelsFor(state).width, texelsFor(state).height,
+                           [state] { return texelsFor(state); });
+    DrawList list;
+    list.reset(windowWidth_, windowHeight_);
+    // A pixel in the top left corner, which the next frame clears.
+    const Rect pixel{0, 0, 1, 1};
+    const auto corner = [&](float u, float v) { return Vertex{u, v, u, v, {0, 0, 0, 0}}; };
+    list.addQuad({.page = (state & kTextured) != 0 ? &page : nullptr,
+                  .scissor = (state & kClipped) != 0 ? std::optional(pixel) : std::nullopt,
+                  .opaque = (state & kOpaque) != 0,
+                  .greyed = (state & kGreyed) != 0},
+                 {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)});
+    drawBatches(list, {0, 0, static_cast<double>(windowWidth_), static_cast<double>(windowHeight_)},
+                windowHeight_);
 }
 
 bool GlRenderer::contextLost() {
@@ -109,6 +173,19 @@ void GlRenderer::uploadOnePrepared() {
         }
 }
 
+void GlRenderer::presented() {
+    std::erase_if(unmade_, [](const std::weak_ptr<StreamedPage>& held) {
+        const auto page = held.lock();
+        return !page || page->lost() || page->texture();
+    });
+    if (unmade_.empty())
+        return;
+    // Some milliseconds a megabyte, for the software driver clears it.
+    unmade_.front().lock()->makeTexture();
+    glFlush();
+    unmade_.erase(unmade_.begin());
+}
+
 double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool wait) {
     const auto* held = static_cast<const GlTexture*>(page.uploaded.get());
     if (held && !held->lost())
@@ -130,16 +207,25 @@ double GlRenderer::uploadSome(const TexturePage& page, std::size_t& budget, bool
         streaming = started.get();
         page.streaming = std::move(started);
     }
-    // Started with the first streamed page, once the launcher is up, so that the start does not wait for its
-    // context.
-    if (!uploader_ && sharedContexts_) {
-        uploader_ = PageUploader::start(sharedContexts_());
-        if (!uploader_)
-            sharedContexts_ = nullptr;
-    }
+    // Started by getReady, unless it was not called.
+    startUploads();
 
     double share = 0;
     if (uploader_) {
+        // Its texture is made on this thread, for the driver holds the window's draws while another context
+        // makes one; a frame that does not wait makes it after it is shown, where the window has time.
+        if (!streaming->texture() && budget > 0) {
+            if (!wait) {
+                if (std::ranges::none_of(unmade_,
+                                         [&](const auto& held) { return held.lock().get() == streaming; }))
+                    unmade_.push_back(std::static_pointer_cast<StreamedPage>(page.streaming));
+                budget = 0;
+                return 0;
+            }
+            streaming->makeTexture();
+            // So that the other context finds it.
+            glFlush();
+        }
         share = uploader_->grant(std::static_pointer_cast<StreamedPage>(page.streaming), budget, wait);
     } else {
         if (!streaming->texture())
@@ -190,9 +276,12 @@ void GlRenderer::render(const DrawList& list, const Rect& viewport, int targetHe
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     drawCalls_ = 0;
+    drawBatches(list, viewport, targetHeight);
+}
+
+void GlRenderer::drawBatches(const DrawList& list, const Rect& viewport, int targetHeight) {
     if (list.batches.empty())
         return;
-
     place(glViewport, viewport, targetHeight);
     const Transform toTarget{viewport.width / list.stageWidth,   0,          0,
                              viewport.height / list.stageHeight, viewport.x, viewport.y};
@@ -206,6 +295,11 @@ void GlRenderer::render(const DrawList& list, const Rect& viewport, int targetHe
             place(glScissor, viewport.intersected(toTarget.apply(*state.scissor)), targetHeight);
         pipeline_->draw(batch);
         ++drawCalls_;
+        const unsigned drawnIn = stateOf(state);
+        if (!drawnStates_.test(drawnIn)) {
+            drawnStates_.set(drawnIn);
+            ++firstDraws_;
+        }
     }
 }
 

@@ -49,12 +49,8 @@ void PageUploader::copyGrants(const std::stop_token& stop) {
         double share = 0;
         std::size_t budget = grant.budget;
         GLsync copied = nullptr;
-        if (page && !page->lost()) {
-            // Made when its copying begins rather than as it is started: the driver holds every context's
-            // textures while it makes one, and the pages that a queue starts together would make a frame
-            // wait for all of theirs.
-            if (!page->texture() && grant.budget > 0)
-                page->makeTexture();
+        // The renderer makes the texture before it grants the page a budget.
+        if (page && !page->lost() && page->texture()) {
             const bool wasWhole = page->whole();
             share = page->copySome(budget, true);
             if (share == 1 && !wasWhole)

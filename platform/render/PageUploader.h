@@ -12,10 +12,10 @@ namespace gw {
 
 class StreamedPage;
 
-/// Makes the textures of streamed pages and copies their texels on a thread of its own, in a context that
-/// shares its textures with the renderer's, so that the game's thread does neither. The game's thread
-/// grants each page a budget a call, as it would have copied it itself; the thread copies the budgets in
-/// the order granted, waiting for what is still being decoded, so that a page is whole after the same calls.
+/// Copies the texels of streamed pages on a thread of its own, in a context that shares its textures with the
+/// renderer's, so that the game's thread does not. The game's thread makes a page's texture, then grants the
+/// page a budget a call, as it would have copied it itself; the thread copies the budgets in the order
+/// granted, waiting for what is still being decoded, so that a page is whole after the same calls.
 class PageUploader {
 public:
     /// None if the context cannot be used on another thread.

@@ -25,8 +25,13 @@ public:
     /// takes the same calls every time; otherwise it copies what is ready. A page drawn before the end
     /// is finished at once.
     virtual double uploadSome(const TexturePage& page, std::size_t& budget, bool wait) = 0;
+    /// Does now the one-off work that the driver would otherwise do in the middle of some later frame.
+    virtual void getReady() {}
     /// Clears the window and draws the list's stage into the viewport (window pixels from the top left).
     virtual void draw(const DrawList& list, const Rect& viewport) = 0;
+    /// After the frame drawn last is on the screen, until the next: the time that it leaves is the
+    /// renderer's.
+    virtual void presented() {}
     /// Draws the list's stage into a bitmap of the stage's size.
     virtual Bitmap capture(const DrawList& list) = 0;
 };

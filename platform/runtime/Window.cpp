@@ -155,6 +155,7 @@ void Window::noteSize() {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_.get());
+    renderer_->presented();
 }
 
 std::uint32_t Window::id() const {

@@ -87,6 +87,28 @@ TEST(TextureMaking, WhatIsDecodedAheadIsUploadedByTheFramesBeforeTheOneThatShows
     EXPECT_THAT(notUp, testing::IsEmpty()) << "pages that the loading view's first frame would upload";
 }
 
+// A software driver compiles a shader the first time that it draws in a state, and the copying thread's
+// context takes milliseconds to make. Left to the frame that pressed Play, they took it past twice the
+// others'.
+TEST(TextureMaking, TheCopyingContextAndEveryStateOfTheProgramsAreReadyBeforeTheLauncherShows) {
+    Harness app({.device = Device::Android, .debug = true, .rendering = Rendering::Offscreen});
+    ASSERT_TRUE(app.enterLauncher());
+    GlRenderer& renderer = *app.runtime().glRenderer();
+    EXPECT_TRUE(renderer.uploadsOnAThread());
+
+    const int before = renderer.firstDrawsInAState();
+    app.aroundStep = [&app](const Callback& takeStep) {
+        takeStep();
+        app.stage().draw();
+    };
+    // Play, the loading view, the game fading in, a spin, and the love bonus to its end.
+    ASSERT_TRUE(app.enterGame());
+    ASSERT_TRUE(spinFor(app, "BONUS WILD"));
+    ASSERT_TRUE(app.runUntil([&] { return app.find<LoveGame>() != nullptr; }, 120s));
+    ASSERT_TRUE(playToRest(app));
+    EXPECT_EQ(renderer.firstDrawsInAState(), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Openings, TextureMaking,
                          testing::Values(Loading{"LoadingView", pressPlay, gameBuilt},
                                          Loading{"LoveBonus", startLoveBonus, boxesDealt}),

@@ -3,8 +3,14 @@
 #include "bench/Frames.h"
 #include "platform/runtime/Pacer.h"
 
+#include <array>
+#include <cstdio>
+#include <fmt/core.h>
 #include <optional>
+#include <stdexcept>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace gw::bench {
 
@@ -60,6 +66,48 @@ WindowSceneFigures timeSceneInWindow(const scenes::Scene& scene) {
             percentile(frameMs, 0.99),
             *longest,
             frameAt[static_cast<std::size_t>(longest - frameMs.begin())].count()};
+}
+
+WindowSceneFigures timeSceneInWindowAlone(const std::string& name) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot start a process");
+    if (child == 0) {
+        close(ends[0]);
+        std::string told;
+        try {
+            const WindowSceneFigures figures = timeSceneInWindow(scenes::sceneNamed(name));
+            told = fmt::format("{} {:.17g} {:.17g} {:.17g} {:.17g}", figures.frames, figures.medianMs,
+                               figures.p99Ms, figures.longestMs, figures.longestAtS);
+        } catch (const std::exception& error) {
+            told = std::string("! ") + error.what();
+        }
+        const bool sent = write(ends[1], told.data(), told.size()) == static_cast<ssize_t>(told.size());
+        close(ends[1]);
+        // What this process holds ends with it; the parent's buffers are not its to flush.
+        _exit(sent ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string told;
+    std::array<char, 256> part{};
+    for (ssize_t got = 0; (got = read(ends[0], part.data(), part.size())) > 0;)
+        told.append(part.data(), static_cast<std::size_t>(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (told.starts_with("! "))
+        throw std::runtime_error(told.substr(2));
+    WindowSceneFigures figures{name};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(told.c_str(), "%zu %lf %lf %lf %lf", &figures.frames, &figures.medianMs, &figures.p99Ms,
+                    &figures.longestMs, &figures.longestAtS) != 5)
+        throw std::runtime_error("the process that played " + name + " ended without its figures");
+    return figures;
 }
 
 } // namespace gw::bench

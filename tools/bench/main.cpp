@@ -26,9 +26,10 @@ int main(int argc, char** argv) {
         ->capture_default_str()
         ->check(CLI::Range(0, 6000));
     app.add_flag("--json", json, "Print the figures as one JSON object");
-    app.add_flag("--window", window,
-                 "Play the scenes in a real window on the display, at the pace of the clock, and print only "
-                 "their wall-clock frames, the swap included");
+    app.add_flag(
+        "--window", window,
+        "Play the scenes in a real window on the display, at the pace of the clock, each in a process "
+        "of its own, and print only their wall-clock frames, the swap included");
     CLI11_PARSE(app, argc, argv);
 
     const std::vector<std::string> names = all ? scenes::sceneNames() : chosen;
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
         std::vector<bench::WindowSceneFigures> shown;
         try {
             for (const std::string& name : names)
-                shown.push_back(bench::timeSceneInWindow(scenes::sceneNamed(name)));
+                shown.push_back(bench::timeSceneInWindowAlone(name));
         } catch (const std::exception& error) {
             fmt::print(stderr, "bench: {}\n", error.what());
             return 1;

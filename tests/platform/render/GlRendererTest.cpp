@@ -431,6 +431,7 @@ TEST(StreamingTest, AsInARealWindowAPageIsDrawnOnlyWholeAndOnlyOnAFrameAfterItsL
             }
             renderer.draw(list, kWhole);
             const Bitmap shot = renderer.readWindow();
+            window->present();
             for (std::size_t drawn = 0; drawn < whole.size(); ++drawn)
                 for (const int y : {0, kSide / 2 - 1, kSide / 2, kSide - 1})
                     ASSERT_THAT(rgbAt(shot, static_cast<int>(kSide * drawn / kPages) + 2, y),
@@ -442,6 +443,42 @@ TEST(StreamingTest, AsInARealWindowAPageIsDrawnOnlyWholeAndOnlyOnAFrameAfterItsL
         // The pages outlive their window when it ends.
         pages.clear();
     }
+}
+
+TEST(StreamingTest, AsInARealWindowAPagesTextureIsMadeByTheGamesThreadAfterAFrameIsShownOneAFrame) {
+    // While another context makes a texture, the driver holds the window's draws for all of its length.
+    const auto packed = packAstc(twoHalves(8, 600));
+    constexpr std::size_t kBand = std::size_t{8} * PageDecoder::kBandRows * 4;
+    constexpr int kPages = 3;
+    Window window(Window::Kind::Offscreen, kSide, kSide);
+    GlRenderer& renderer = window.renderer();
+    renderer.textureFormat = TextureFormat::Bgra;
+    renderer.getReady();
+    ASSERT_TRUE(renderer.uploadsOnAThread());
+
+    std::vector<std::unique_ptr<TexturePage>> pages;
+    for (int page = 0; page < kPages; ++page)
+        pages.push_back(std::make_unique<TexturePage>(8, 600, packed));
+    DrawList nothing;
+    nothing.reset(kSide, kSide);
+    std::size_t whole = 0;
+    for (int frame = 0; frame < 200 && whole < pages.size(); ++frame) {
+        const std::size_t before = GlTexture::madeCount();
+        // Every page is granted a budget on the first frame, as a queue starts them; then only the front one.
+        for (std::size_t page = whole; page < (frame == 0 ? pages.size() : whole + 1); ++page) {
+            std::size_t budget = kBand;
+            renderer.uploadSome(*pages[page], budget, false);
+        }
+        // Until the copying thread is through with what it was granted.
+        std::size_t none = 0;
+        if (renderer.uploadSome(*pages[whole], none, true) == 1)
+            ++whole;
+        renderer.draw(nothing, kWhole);
+        EXPECT_EQ(GlTexture::madeCount(), before) << "made while frame " << frame << " was drawn";
+        window.present();
+        EXPECT_LE(GlTexture::madeCount(), before + 1) << "after frame " << frame;
+    }
+    EXPECT_EQ(whole, pages.size());
 }
 
 TEST(PageDecoderTest, PagesAndRenderersLetGoOfWhileDecodingLeaveTheOthersWhole) {

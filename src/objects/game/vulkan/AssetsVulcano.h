@@ -2,11 +2,15 @@
 
 #include "AtlasShelf.h"
 
+#include <array>
+
 namespace gw {
 
 /// The atlases of the volcano games: loaded ahead of the games, or built when they are needed, and released
 /// after the bonus.
 struct AssetsVulcano {
+    static constexpr std::array kAtlases{"volcano", "volcano_hold", "volcano_big"};
+
     static const Atlas& getAtlasVulkano() { return AtlasShelf::get("volcano"); }
     static const Atlas& getAtlasVulkanoHold() { return AtlasShelf::get("volcano_hold"); }
     static const Atlas& getAtlasVulkanoBig() { return AtlasShelf::get("volcano_big"); }
@@ -21,7 +25,7 @@ struct AssetsVulcano {
 
     /// Also those on their way.
     static void cleanAtlases() {
-        for (const char* name : {"volcano", "volcano_hold", "volcano_big"})
+        for (const char* name : kAtlases)
             AtlasShelf::drop(name);
     }
 };
